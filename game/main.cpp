@@ -1,0 +1,31 @@
+// The game starts on the splash; closing it shows the main window, maximised.
+
+#include "fonts.h"
+#include "frmsplash.h"
+#include "vorunwindow.h"
+
+#include "artwork.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    fonts::install();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(artwork::icon())));
+
+    std::unique_ptr<VorunWindow> vorun;
+    frmSplash splash;
+    QObject::connect(&splash, &frmSplash::unloaded, [&vorun] {
+        if (vorun)
+            return;
+        vorun = std::make_unique<VorunWindow>();
+        vorun->showMaximized();
+    });
+    splash.showCentred();
+    return app.exec();
+}

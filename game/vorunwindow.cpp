@@ -1,0 +1,230 @@
+#include "vorunwindow.h"
+
+#include "artwork.h"
+#include "fonts.h"
+#include "frmayuda.h"
+#include "frmejecucion.h"
+#include "frmexito.h"
+#include "frmfinal.h"
+#include "frmmensaje.h"
+#include "frmmision.h"
+#include "frmsalir.h"
+#include "label.h"
+#include "pictureboxview.h"
+#include "picturefiles.h"
+#include "shape.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *button(const QString &text, float left, float top, float width, float height,
+                    QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setGeometry(twips::rect(left, top, width, height));
+    b->setFont(fonts::gameFont(QStringLiteral("Arial Black"), 8.25, fonts::Bold));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+VorunWindow::VorunWindow(QWidget *parent)
+    : QWidget(parent), vorun(*this)
+{
+    setWindowTitle(QStringLiteral("Investigación en Vorun"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, twips::colour(0x0080C0FF));
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(twips::rect(0, 0, 7425, 6495).size());
+
+    // The pictures the window carries; the set-up replaces the landscape's and
+    // the probe's from their files before the window is first shown.
+    vorun.Image1.setPicture(QString(), artwork::landscape());
+    vorun.Image2.setPicture(QString(), artwork::probe());
+    vorun.Image3.setPicture(QString(), artwork::smallStone());
+    vorun.Image4.setPicture(QString(), artwork::bigStone());
+    vorun.Image5.setPicture(QString(), artwork::smallStone());
+
+    // Created back to front: the landscape behind the probe, the stones and
+    // the capsule in front of it.
+    Image1 = new PictureBoxView(vorun.Image1, this);
+    Image2 = new PictureBoxView(vorun.Image2, this);
+    Shape1 = Shape::rectangle(225, 525, 7365, 7215, 5, twips::colour(0x000040C0), this);
+    Line1 = Shape::horizontalLine(7875, 11700, 6600, 3, twips::colour(0x000080FF), this);
+    Label1 = new Label(QStringLiteral("PROGRAMA  SONDA:"), 7875, 525, 3765, 390, this);
+    Label1->setFont(fonts::gameFont(QStringLiteral("Arial"), 11.25, fonts::Bold));
+    Image3 = new PictureBoxView(vorun.Image3, this);
+    Image4 = new PictureBoxView(vorun.Image4, this);
+    Label2 = new Label(QString(), 375, 600, 2340, 390, this);
+    Label2->setFont(fonts::gameFont(QStringLiteral("Arial Black"), 11.25));
+    Label2->setTextColour(Qt::white);
+    Image5 = new PictureBoxView(vorun.Image5, this);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setGeometry(twips::rect(7875, 1050, 3765, 4440));
+    Text1->setFont(fonts::gameFont(QStringLiteral("Arial"), 11.25, fonts::Bold));
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setTabChangesFocus(true);
+
+    Command1 = button(QStringLiteral("EJECUTAR  PROGRAMA"), 7950, 5775, 3690, 615, this);
+    Command2 = button(QStringLiteral("AYUDA"), 7950, 6825, 1740, 390, this);
+    Command4 = button(QStringLiteral("MISIÓN"), 9900, 6825, 1740, 390, this);
+    Command5 = button(QStringLiteral("BORRAR"), 7950, 7350, 1740, 390, this);
+    Command3 = button(QStringLiteral("SALIR"), 9900, 7350, 1740, 390, this);
+
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Command5);
+    Text1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &VorunWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &VorunWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &VorunWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &VorunWindow::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &VorunWindow::Command5_Click);
+
+    Timer1.setInterval(300);
+    connect(&Timer1, &QTimer::timeout, this, [this] { vorun.Timer1_Timer(); });
+
+    vorun.setObserver(this);
+    vorun.Form_Load();
+    Timer1.start();
+}
+
+VorunWindow::~VorunWindow()
+{
+    vorun.setObserver(nullptr);
+}
+
+QString VorunWindow::programText() const
+{
+    QString text = Text1->toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void VorunWindow::Command1_Click()
+{
+    vorun.setText1(programText());
+    vorun.Command1_Click();
+}
+
+void VorunWindow::Command2_Click()
+{
+    frmayuda window(this);
+    window.showModal();
+}
+
+void VorunWindow::Command3_Click()
+{
+    close();
+}
+
+void VorunWindow::Command4_Click()
+{
+    frmmision window(vorun, this);
+    window.showModal();
+}
+
+void VorunWindow::Command5_Click()
+{
+    vorun.Command5_Click();
+}
+
+void VorunWindow::closeEvent(QCloseEvent *event)
+{
+    // A run's own windows are the only ones that take input while it runs.
+    if (vorun.running()) {
+        event->ignore();
+        return;
+    }
+    frmSalir window(vorun, this);
+    window.showModal();
+    if (vorun.salida == QLatin1String("si"))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void VorunWindow::Retardo(const QString &mensaje)
+{
+    frmejecucion window(this);
+    window.Label1->setText(mensaje);
+    window.showModal();
+}
+
+void VorunWindow::PonMensaje(const QString &mensaje)
+{
+    frmMensaje window(this);
+    window.Label1->setText(mensaje);
+    window.showModal();
+}
+
+void VorunWindow::Exito(const QString &mensaje, qint16 mision)
+{
+    frmexito window(this);
+    window.Label1->setText(mensaje);
+    if (mision == 5)
+        window.Command1->setText(QStringLiteral("Terminar"));
+    window.showModal();
+}
+
+void VorunWindow::playFinale()
+{
+    hide();
+    {
+        frmfinal window;
+        window.showModal();
+    }
+    showMaximized();
+}
+
+QImage VorunWindow::loadPicture(const QString &file)
+{
+    return picturefiles::readOrQuit(file);
+}
+
+PictureBoxView *VorunWindow::viewOf(const PictureBox &box) const
+{
+    for (PictureBoxView *view : {Image1, Image2, Image3, Image4, Image5}) {
+        if (&view->box() == &box)
+            return view;
+    }
+    return nullptr;
+}
+
+void VorunWindow::boxChanged(const PictureBox &box)
+{
+    if (PictureBoxView *view = viewOf(box))
+        view->refresh();
+}
+
+void VorunWindow::captionChanged(const QString &caption)
+{
+    Label2->setText(caption);
+}
+
+void VorunWindow::programChanged(const QString &text)
+{
+    if (text != programText())
+        Text1->setPlainText(text);
+}
+
+void VorunWindow::timerChanged(bool running)
+{
+    if (running)
+        Timer1.start();
+    else
+        Timer1.stop();
+}

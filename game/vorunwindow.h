@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gamewindows.h"
+#include "vorun.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class Label;
+class PictureBoxView;
+class Shape;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main window "Investigación en Vorun": the planet's surface with the
+// probe, the program box and the five buttons. It draws the game's scene,
+// shows the report windows, the finale, help, briefing and exit windows, and
+// wires the player's clicks to the game.
+class VorunWindow : public QWidget, public GameWindows, public SceneObserver
+{
+    Q_OBJECT
+
+public:
+    explicit VorunWindow(QWidget *parent = nullptr);
+    ~VorunWindow() override;
+
+    Vorun vorun;
+
+    PictureBoxView *Image1;
+    PictureBoxView *Image2;
+    Shape *Shape1;
+    Shape *Line1;
+    Label *Label1;
+    PictureBoxView *Image3;
+    PictureBoxView *Image4;
+    Label *Label2;
+    PictureBoxView *Image5;
+    QPlainTextEdit *Text1;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command4;
+    QPushButton *Command5;
+    QPushButton *Command3;
+    QTimer Timer1;
+
+    // The program box's text with every line break as a carriage return and a line feed.
+    QString programText() const;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    // GameWindows
+    void Retardo(const QString &mensaje) override;
+    void PonMensaje(const QString &mensaje) override;
+    void Exito(const QString &mensaje, qint16 mision) override;
+    void playFinale() override;
+    QImage loadPicture(const QString &file) override;
+
+    // SceneObserver
+    void boxChanged(const PictureBox &box) override;
+    void captionChanged(const QString &caption) override;
+    void programChanged(const QString &text) override;
+    void timerChanged(bool running) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;  // the close request
+
+private:
+    PictureBoxView *viewOf(const PictureBox &box) const;
+};

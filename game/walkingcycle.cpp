@@ -1,0 +1,27 @@
+#include "walkingcycle.h"
+
+#include "picturebox.h"
+
+QString walkingFrameFile(qint16 frame, const QString &facing)
+{
+    static const char *const pictures[] = {"1", "2", "3", "2"};
+    const QString side = facing == QLatin1String("derecha") ? QString() : QStringLiteral("g");
+    return QStringLiteral("\\sonda") + QLatin1String(pictures[(frame - 1) & 3]) + side
+           + QStringLiteral(".bmp");
+}
+
+void walkingCycleStep(qint16 &fotograma, const QString &facing, PictureBox &box,
+                      const std::function<QImage(const QString &)> &loadPicture)
+{
+    fotograma = fotograma + 1;
+    showWalkingFrame(fotograma, facing, box, loadPicture);
+}
+
+void showWalkingFrame(qint16 &fotograma, const QString &facing, PictureBox &box,
+                      const std::function<QImage(const QString &)> &loadPicture)
+{
+    const QString file = walkingFrameFile(fotograma, facing);
+    box.setPicture(file, loadPicture(file));
+    if (fotograma == 4)
+        fotograma = 0;
+}
