@@ -1,0 +1,349 @@
+// The game's painted pictures: sizes and formats, the picture files as the
+// game reads them, the left-facing probe, the walking cycle, the finale's
+// line, the hand cursor, and sprites that blend into the landscape.
+
+#include "artwork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QRectF>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Where the main window stretches the landscape, and where the finale shows
+// its background unstretched (one pixel to 15 twips), in twips.
+const QRectF mainLandscapeBox(240, 525, 7305, 7230);
+const QRectF finaleBackgroundBox(0, 0, 702 * 15, 449 * 15);
+
+// The colour of picture where the point at (twips) falls, picture stretched
+// over box.
+QRgb colourAt(const QImage &picture, const QRectF &box, QPointF at)
+{
+    const int x = qBound(0, int((at.x() - box.left()) / box.width() * picture.width()),
+                         picture.width() - 1);
+    const int y = qBound(0, int((at.y() - box.top()) / box.height() * picture.height()),
+                         picture.height() - 1);
+    return picture.pixel(x, y) & 0xFFFFFF;
+}
+
+// Border pixels of sprite, stretched over spriteBox, whose colour is not the
+// backdrop's behind them. Stretching rounds to whole screen pixels, so a
+// pixel may match the backdrop one screen pixel (15 twips) above or below.
+QList<QPoint> bordersNotBlending(const QImage &backdrop, const QRectF &backdropBox,
+                                 const QImage &sprite, const QRectF &spriteBox)
+{
+    QList<QPoint> border;
+    for (int x = 0; x < sprite.width(); ++x)
+        border << QPoint(x, 0);
+    for (int y = 0; y < sprite.height(); ++y)
+        border << QPoint(0, y) << QPoint(sprite.width() - 1, y);
+
+    QList<QPoint> wrong;
+    for (const QPoint &pixel : border) {
+        const QPointF at(spriteBox.left() + (pixel.x() + 0.5) / sprite.width() * spriteBox.width(),
+                         spriteBox.top() + (pixel.y() + 0.5) / sprite.height() * spriteBox.height());
+        const QRgb colour = sprite.pixel(pixel) & 0xFFFFFF;
+        if (colour != colourAt(backdrop, backdropBox, at)
+            && colour != colourAt(backdrop, backdropBox, at - QPointF(0, 15))
+            && colour != colourAt(backdrop, backdropBox, at + QPointF(0, 15)))
+            wrong << pixel;
+    }
+    return wrong;
+}
+
+// The share of pixels in which two pictures of one size clearly differ.
+double differingShare(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 60)
+                ++differing;
+        }
+    }
+    return double(differing) / (a.width() * a.height());
+}
+
+} // namespace
+
+class TestArtwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureFormats_data();
+    void pictureFormats();
+    void windowPicturesMatchFiles_data();
+    void windowPicturesMatchFiles();
+    void writtenFilesReadBack();
+    void writingFailsWhereNoFolderCanBe();
+    void leftFacingMirrorsRight_data();
+    void leftFacingMirrorsRight();
+    void posesDiffer_data();
+    void posesDiffer();
+    void finaleLine();
+    void handCursor();
+    void spritesBlendIntoBackdrop_data();
+    void spritesBlendIntoBackdrop();
+};
+
+// Every picture at its pixel size, in its format; all but the cursor opaque.
+void TestArtwork::pictureFormats_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+
+    const QSize probeSize(120, 110);
+    const QImage::Format rgb = QImage::Format_RGB32;
+    QTest::newRow("fondovorun.bmp") << artwork::pictureFile("fondovorun.bmp") << QSize(702, 449) << rgb;
+    for (const char *name : {"sonda1.bmp", "sonda2.bmp", "sonda3.bmp", "sonda1g.bmp", "sonda2g.bmp",
+                             "sonda3g.bmp", "sondafoto.bmp", "sondafotog.bmp", "sondacoge.bmp",
+                             "sondacogeg.bmp"})
+        QTest::newRow(name) << artwork::pictureFile(name) << probeSize << rgb;
+    QTest::newRow("capsula.bmp fills the big stone's box at 15 twips a pixel")
+        << artwork::pictureFile("capsula.bmp") << QSize(61, 56) << rgb;
+    QTest::newRow("piedragrande.bmp") << artwork::pictureFile("piedragrande.bmp") << QSize(90, 106) << rgb;
+
+    QTest::newRow("landscape") << artwork::landscape() << QSize(702, 449) << rgb;
+    QTest::newRow("probe") << artwork::probe() << probeSize << rgb;
+    QTest::newRow("small stone") << artwork::smallStone() << QSize(61, 42) << rgb;
+    QTest::newRow("big stone") << artwork::bigStone() << QSize(90, 106) << rgb;
+    QTest::newRow("icon: 256 colours") << artwork::icon() << QSize(48, 48) << QImage::Format_Indexed8;
+    QTest::newRow("crashed rocket") << artwork::crashedRocket() << QSize(249, 255) << rgb;
+    QTest::newRow("success planet") << artwork::successPlanet() << QSize(718, 399) << rgb;
+    QTest::newRow("splash photo") << artwork::splashPhoto() << QSize(576, 404) << rgb;
+    QTest::newRow("exit lander") << artwork::exitLander() << QSize(393, 388) << rgb;
+    QTest::newRow("finale background") << artwork::finaleBackground() << QSize(702, 449) << rgb;
+    QTest::newRow("hand cursor: with transparency")
+        << artwork::handCursor() << QSize(32, 32) << QImage::Format_ARGB32;
+}
+
+void TestArtwork::pictureFormats()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.format(), format);
+    if (format == QImage::Format_Indexed8)
+        QVERIFY(picture.colorCount() <= 256);
+}
+
+// The window pictures that stand for a picture file show that very picture:
+// the finale's probe is the probe the main window carries, sonda1.bmp.
+void TestArtwork::windowPicturesMatchFiles_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("landscape") << artwork::landscape() << "fondovorun.bmp";
+    QTest::newRow("probe") << artwork::probe() << "sonda1.bmp";
+    QTest::newRow("big stone") << artwork::bigStone() << "piedragrande.bmp";
+}
+
+void TestArtwork::windowPicturesMatchFiles()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QString, file);
+
+    QCOMPARE(picture, artwork::pictureFile(file));
+}
+
+// The thirteen files the game loads are written, read back as BMP, and hold
+// exactly the painted pictures.
+void TestArtwork::writtenFilesReadBack()
+{
+    const QStringList expected = {
+        "capsula.bmp",   "fondovorun.bmp", "piedragrande.bmp", "sonda1.bmp",    "sonda1g.bmp",
+        "sonda2.bmp",    "sonda2g.bmp",    "sonda3.bmp",       "sonda3g.bmp",   "sondacoge.bmp",
+        "sondacogeg.bmp", "sondafoto.bmp", "sondafotog.bmp",
+    };
+    QStringList names = artwork::pictureFileNames();
+    names.sort();
+    QCOMPARE(names, expected);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath("bin");
+    QVERIFY(artwork::writePictureFiles(folder));
+
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+    for (const QString &name : expected) {
+        QImageReader reader(QDir(folder).filePath(name));
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        const QImage read = reader.read();
+        QVERIFY2(!read.isNull(), qPrintable(name + ": " + reader.errorString()));
+        QVERIFY2(read.convertToFormat(QImage::Format_RGB32) == artwork::pictureFile(name),
+                 qPrintable(name));
+    }
+}
+
+// A folder that cannot be made (a file stands in its way) is reported, so
+// that the build stops instead of leaving the game without its pictures.
+void TestArtwork::writingFailsWhereNoFolderCanBe()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    QFile blocker(temporary.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QVERIFY(!artwork::writePictureFiles(temporary.filePath("blocker/bin")));
+}
+
+// Each left-facing file is the exact mirror of its right-facing one, and not
+// the same picture.
+void TestArtwork::leftFacingMirrorsRight_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("left");
+
+    for (const char *right : {"sonda1", "sonda2", "sonda3", "sondafoto", "sondacoge"}) {
+        const QString name = QString::fromLatin1(right);
+        QTest::newRow(right) << name + ".bmp" << name + "g.bmp";
+    }
+}
+
+void TestArtwork::leftFacingMirrorsRight()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, left);
+
+    const QImage facingRight = artwork::pictureFile(right);
+    const QImage facingLeft = artwork::pictureFile(left);
+    QCOMPARE(facingLeft, facingRight.mirrored(true, false));
+    QVERIFY(facingLeft != facingRight);
+}
+
+// Walking frames, and the poses against the walking probe, differ in a good
+// part of the picture, not in a few stray pixels.
+void TestArtwork::posesDiffer_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("atLeast");
+
+    QTest::newRow("walking: frames 1 and 2") << "sonda1.bmp" << "sonda2.bmp" << 0.05;
+    QTest::newRow("walking: frames 2 and 3") << "sonda2.bmp" << "sonda3.bmp" << 0.05;
+    QTest::newRow("walking: frames 1 and 3") << "sonda1.bmp" << "sonda3.bmp" << 0.05;
+    QTest::newRow("photograph: the camera and its flash") << "sonda1.bmp" << "sondafoto.bmp" << 0.04;
+    QTest::newRow("arm out: the arm and its claw") << "sonda1.bmp" << "sondacoge.bmp" << 0.04;
+}
+
+void TestArtwork::posesDiffer()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, atLeast);
+
+    const double share = differingShare(artwork::pictureFile(first), artwork::pictureFile(second));
+    QVERIFY2(share >= atLeast, qPrintable(QString("only %1 of the pixels differ").arg(share)));
+}
+
+// The finale's background is the landscape with rows 382 and 383 black from
+// edge to edge, and nothing else changed.
+void TestArtwork::finaleLine()
+{
+    const QImage finale = artwork::finaleBackground();
+    const QImage landscape = artwork::landscape();
+    for (int y = 0; y < finale.height(); ++y) {
+        if (y == 382 || y == 383) {
+            for (int x = 0; x < finale.width(); ++x)
+                QCOMPARE(finale.pixel(x, y), qRgb(0, 0, 0));
+        } else {
+            QVERIFY2(finale.copy(0, y, finale.width(), 1) == landscape.copy(0, y, landscape.width(), 1),
+                     qPrintable(QString("row %1").arg(y)));
+        }
+    }
+    QVERIFY(finale.pixel(0, 381) != qRgb(0, 0, 0));
+    QVERIFY(finale.pixel(0, 384) != qRgb(0, 0, 0));
+}
+
+// The hand is opaque black and white on a clear ground, its fingertip at the
+// hot spot is its topmost point.
+void TestArtwork::handCursor()
+{
+    const QImage hand = artwork::handCursor();
+    const QPoint hotSpot = artwork::handCursorHotSpot();
+    QCOMPARE(hotSpot, QPoint(12, 1));
+    QCOMPARE(qAlpha(hand.pixel(hotSpot)), 255);
+
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        QCOMPARE(qAlpha(hand.pixel(corner)), 0);
+
+    bool white = false;
+    for (int y = 0; y < hand.height(); ++y) {
+        for (int x = 0; x < hand.width(); ++x) {
+            const QRgb pixel = hand.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            QVERIFY2(y >= hotSpot.y(), qPrintable(QString("opaque above the fingertip at %1,%2").arg(x).arg(y)));
+            QVERIFY(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255));
+            white = white || pixel == qRgb(255, 255, 255);
+        }
+    }
+    QVERIFY(white);
+}
+
+// Where the windows place them, the probe, stone and capsule pictures have
+// along their sides and top the colours of the landscape behind them, so no
+// box shows around them.
+void TestArtwork::spritesBlendIntoBackdrop_data()
+{
+    QTest::addColumn<QImage>("backdrop");
+    QTest::addColumn<QRectF>("backdropBox");
+    QTest::addColumn<QImage>("sprite");
+    QTest::addColumn<QRectF>("spriteBox");
+
+    const QImage landscape = artwork::pictureFile("fondovorun.bmp");
+    for (const QString &name : artwork::pictureFileNames()) {
+        if (name.startsWith("sonda"))
+            QTest::addRow("main window: %s at the probe's start", qPrintable(name))
+                << landscape << mainLandscapeBox << artwork::pictureFile(name)
+                << QRectF(600, 5700, 975, 975);
+    }
+    QTest::newRow("main window: small stone at its stored place")
+        << landscape << mainLandscapeBox << artwork::smallStone() << QRectF(6525, 6450, 465, 390);
+    QTest::newRow("main window: second small stone in mission 4")
+        << landscape << mainLandscapeBox << artwork::smallStone() << QRectF(5000, 6450, 390, 390);
+    QTest::newRow("main window: big stone in mission 2")
+        << landscape << mainLandscapeBox << artwork::pictureFile("piedragrande.bmp")
+        << QRectF(6375, 6160, 915, 840);
+    QTest::newRow("main window: big stone in mission 5")
+        << landscape << mainLandscapeBox << artwork::pictureFile("piedragrande.bmp")
+        << QRectF(6375, 6190, 915, 840);
+    QTest::newRow("main window: capsule in mission 3")
+        << landscape << mainLandscapeBox << artwork::pictureFile("capsula.bmp")
+        << QRectF(6375, 6170, 915, 840);
+    QTest::newRow("main window: capsule in mission 4")
+        << landscape << mainLandscapeBox << artwork::pictureFile("capsula.bmp")
+        << QRectF(6375, 6180, 915, 840);
+    for (const char *name : {"sonda1.bmp", "sonda2g.bmp", "sonda3.bmp"})
+        QTest::addRow("finale: %s walking", name)
+            << artwork::finaleBackground() << finaleBackgroundBox << artwork::pictureFile(name)
+            << QRectF(2800, 4725, 975, 975);
+}
+
+void TestArtwork::spritesBlendIntoBackdrop()
+{
+    QFETCH(QImage, backdrop);
+    QFETCH(QRectF, backdropBox);
+    QFETCH(QImage, sprite);
+    QFETCH(QRectF, spriteBox);
+
+    const QList<QPoint> wrong = bordersNotBlending(backdrop, backdropBox, sprite, spriteBox);
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QString("%1 border pixels stand out, the first at %2,%3")
+                            .arg(wrong.size())
+                            .arg(wrong.value(0).x())
+                            .arg(wrong.value(0).y())));
+}
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"
