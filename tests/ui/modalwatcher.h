@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Watches for modal windows while a test waits inside one: calls back once for
+// each new modal window as soon as it is the active one, so the test can look
+// at it and close it.
+class ModalWatcher : public QObject
+{
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> onModal) : onModal(std::move(onModal))
+    {
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != last && modal->isVisible()) {
+                last = modal;
+                this->onModal(modal);
+            }
+        });
+        timer.start();
+    }
+
+private:
+    std::function<void(QWidget *)> onModal;
+    QPointer<QWidget> last;
+    QTimer timer;
+};
