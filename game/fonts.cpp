@@ -14,12 +14,13 @@ struct Face
 };
 
 // Liberation Sans has Arial's metrics; Lato Black is as heavy as Arial Black;
-// Roboto Condensed Bold is a tall, narrow, heavy face like Impact.
+// Liberation Sans Narrow Bold is a narrow, heavy face that, like Impact, fits
+// two lines where the windows give Impact room for two.
 const Face faces[] = {
     {"Arial", "Liberation Sans", QFont::Normal},
     {"MS Sans Serif", "Liberation Sans", QFont::Normal},
     {"Arial Black", "Lato", QFont::Black},
-    {"Impact", "Roboto Condensed", QFont::Bold},
+    {"Impact", "Liberation Sans Narrow", QFont::Bold},
 };
 
 const Face *find(const QString &family)

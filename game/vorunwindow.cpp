@@ -118,6 +118,8 @@ void VorunWindow::Command1_Click()
 {
     vorun.setText1(programText());
     vorun.Command1_Click();
+    // The run has emptied the program box: it is ready for the next program.
+    Text1->setFocus();
 }
 
 void VorunWindow::Command2_Click()

@@ -43,9 +43,9 @@ void FontsTest::resolves_data()
     QTest::newRow("Arial Black 11.25") << "Arial Black" << 11.25 << int(fonts::Regular) << "Lato"
                                        << int(QFont::Black) << false << 15;
     QTest::newRow("Impact 21.75 italic") << "Impact" << 21.75 << int(fonts::Italic)
-                                         << "Roboto Condensed" << int(QFont::Bold) << true << 29;
+                                         << "Liberation Sans Narrow" << int(QFont::Bold) << true << 29;
     QTest::newRow("Impact 14.25 italic") << "Impact" << 14.25 << int(fonts::Italic)
-                                         << "Roboto Condensed" << int(QFont::Bold) << true << 19;
+                                         << "Liberation Sans Narrow" << int(QFont::Bold) << true << 19;
 }
 
 void FontsTest::resolves()
