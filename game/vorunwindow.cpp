@@ -159,6 +159,15 @@ void VorunWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void VorunWindow::resizeEvent(QResizeEvent *event)
+{
+    // Hidden for the finale, the window is put back to its design size by the
+    // window manager and maximised again when it shows: repaint all of it, or
+    // parts of the scene as mission 5 left it stay on the screen.
+    QWidget::resizeEvent(event);
+    update();
+}
+
 void VorunWindow::Retardo(const QString &mensaje)
 {
     frmejecucion window(this);

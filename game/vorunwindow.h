@@ -67,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;  // the close request
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     PictureBoxView *viewOf(const PictureBox &box) const;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
                 fonts-liberation fonts-lato)
-test_packages=(xvfb xauth xdotool openbox imagemagick x11-utils wmctrl procps)
+test_packages=(xvfb xauth xdotool openbox imagemagick x11-utils wmctrl procps python3)
 bench_packages=(hyperfine)
 
 wanted=("${build_packages[@]}")
