@@ -19,13 +19,15 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(artwork::icon())));
 
     std::unique_ptr<VorunWindow> vorun;
-    frmSplash splash;
-    QObject::connect(&splash, &frmSplash::unloaded, [&vorun] {
+    // The splash is not needed once it has closed: its pictures go with it.
+    auto *splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frmSplash::unloaded, [&vorun] {
         if (vorun)
             return;
         vorun = std::make_unique<VorunWindow>();
         vorun->showMaximized();
     });
-    splash.showCentred();
+    splash->showCentred();
     return app.exec();
 }

@@ -2,12 +2,65 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | p[1] << 8);
+}
+
+// The game's own picture files are uncompressed 24-bit bottom-up BMP files.
+// They are decoded here directly, into the same RGB32 image QImageReader makes
+// of them, because Qt's general BMP reader takes several times longer: the
+// landscape is read as the main window opens and a probe frame at every tick of
+// the idle animation. Any other file gives a null image and goes to QImageReader.
+QImage readPlainBmp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray data = file.readAll();
+    const auto *p = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype size = data.size();
+    if (size < 54 || p[0] != 'B' || p[1] != 'M')
+        return QImage();
+    const quint32 offset = le32(p + 10);
+    const qint32 width = qint32(le32(p + 18));
+    const qint32 height = qint32(le32(p + 22));
+    if (le32(p + 14) != 40 || le16(p + 26) != 1 || le16(p + 28) != 24 || le32(p + 30) != 0
+        || width <= 0 || height <= 0 || width > 32768 || height > 32768 || offset < 54)
+        return QImage();
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (qsizetype(offset) + stride * height > size)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    for (qint32 y = 0; y < height; ++y) {
+        const uchar *src = p + offset + stride * (height - 1 - y);
+        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (qint32 x = 0; x < width; ++x, src += 3)
+            dst[x] = qRgb(src[2], src[1], src[0]);
+    }
+    image.setDotsPerMeterX(qint32(le32(p + 38)));
+    image.setDotsPerMeterY(qint32(le32(p + 42)));
+    return image;
+}
+
+} // namespace
 
 namespace picturefiles {
 
@@ -27,6 +80,9 @@ QImage read(const QString &folder, const QString &file, QString *error)
         *error = QStringLiteral("No se encuentra el archivo de imagen %1").arg(path);
         return QImage();
     }
+    QImage plain = readPlainBmp(path);
+    if (!plain.isNull())
+        return plain;
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())

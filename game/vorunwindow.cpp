@@ -43,10 +43,9 @@ VorunWindow::VorunWindow(QWidget *parent)
     setAutoFillBackground(true);
     resize(twips::rect(0, 0, 7425, 6495).size());
 
-    // The pictures the window carries; the set-up replaces the landscape's and
-    // the probe's from their files before the window is first shown.
-    vorun.Image1.setPicture(QString(), artwork::landscape());
-    vorun.Image2.setPicture(QString(), artwork::probe());
+    // The pictures the window carries. The landscape's and the probe's are not
+    // painted here as well: the set-up below reads both from their files before
+    // the window is first shown.
     vorun.Image3.setPicture(QString(), artwork::smallStone());
     vorun.Image4.setPicture(QString(), artwork::bigStone());
     vorun.Image5.setPicture(QString(), artwork::smallStone());
