@@ -26,9 +26,12 @@ quint16 le16(const uchar *p)
 // They are decoded here directly, into the same RGB32 image QImageReader makes
 // of them, because Qt's general BMP reader takes several times longer: the
 // landscape is read as the main window opens and a probe frame at every tick of
-// the idle animation. Any other file gives a null image and goes to QImageReader.
-QImage readPlainBmp(const QString &path)
+// the idle animation. Any other file gives a null image and goes to QImageReader;
+// a plain BMP file whose pixels stop short sets truncated, since Qt's reader
+// would show what is there and leave the rest blank.
+QImage readPlainBmp(const QString &path, bool *truncated)
 {
+    *truncated = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
@@ -44,8 +47,10 @@ QImage readPlainBmp(const QString &path)
         || width <= 0 || height <= 0 || width > 32768 || height > 32768 || offset < 54)
         return QImage();
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (qsizetype(offset) + stride * height > size)
+    if (qsizetype(offset) + stride * height > size) {
+        *truncated = true;
         return QImage();
+    }
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
@@ -80,9 +85,14 @@ QImage read(const QString &folder, const QString &file, QString *error)
         *error = QStringLiteral("No se encuentra el archivo de imagen %1").arg(path);
         return QImage();
     }
-    QImage plain = readPlainBmp(path);
+    bool truncated = false;
+    QImage plain = readPlainBmp(path, &truncated);
     if (!plain.isNull())
         return plain;
+    if (truncated) {
+        *error = QStringLiteral("La imagen %1 está incompleta").arg(path);
+        return QImage();
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
