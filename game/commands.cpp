@@ -4,6 +4,7 @@
 #include "vorun.h"
 
 #include "messages.h"
+#include "walkingcycle.h"
 
 void Vorun::stepRight()
 {
@@ -33,15 +34,14 @@ void Vorun::turn()
 // a pick-up or a drop.
 void Vorun::showCommandPicture(const QString &comando)
 {
-    const QString side = facingRight() ? QString() : QStringLiteral("g");
     if (comando == QLatin1String("HACEFOTO")) {
-        loadPicture(Image2, QStringLiteral("\\sondafoto") + side + QStringLiteral(".bmp"));
+        loadPicture(Image2, probePictureFile(QStringLiteral("sondafoto"), giro));
         Retardo(QStringLiteral("Haciendo foto del objeto..."));
     } else if (comando == QLatin1String("RECOGEOB")) {
-        loadPicture(Image2, QStringLiteral("\\sondacoge") + side + QStringLiteral(".bmp"));
+        loadPicture(Image2, probePictureFile(QStringLiteral("sondacoge"), giro));
         Retardo(QStringLiteral("Recogiendo Objeto..."));
     } else {
-        loadPicture(Image2, QStringLiteral("\\sondacoge") + side + QStringLiteral(".bmp"));
+        loadPicture(Image2, probePictureFile(QStringLiteral("sondacoge"), giro));
         Retardo(QStringLiteral("Soltando Objeto..."));
     }
 }

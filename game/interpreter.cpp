@@ -74,9 +74,7 @@ void Vorun::Command1_Click()
 
 void Vorun::successSteps()
 {
-    Exito(QStringLiteral("Misión  ") + QLatin1Char(' ') + QString::number(mision)
-              + QStringLiteral("   Completada con Éxito!!!"),
-          mision);
+    Exito(missionText(mision) + QStringLiteral("   Completada con Éxito!!!"), mision);
     if (mision >= 5) {
         windows.playFinale();
         mision = 1;

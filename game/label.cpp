@@ -41,14 +41,13 @@ void Label::setSingleBorder()
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    pressed = event->button() == Qt::LeftButton;
+    clicks.press(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (clicks.release(event, rect()))
         emit clicked();
-    pressed = false;
 }
 
 void Label::mouseMoveEvent(QMouseEvent *)

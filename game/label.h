@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clicktracker.h"
+
 #include <QLabel>
 
 // A label of the game's windows: placed in twips, transparent or on an opaque
@@ -27,5 +29,5 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    bool pressed = false;
+    ClickTracker clicks;
 };

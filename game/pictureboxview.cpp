@@ -42,14 +42,13 @@ void PictureBoxView::paintEvent(QPaintEvent *)
 
 void PictureBoxView::mousePressEvent(QMouseEvent *event)
 {
-    pressed = event->button() == Qt::LeftButton;
+    clicks.press(event);
 }
 
 void PictureBoxView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (clicks.release(event, rect()))
         emit clicked();
-    pressed = false;
 }
 
 void PictureBoxView::mouseMoveEvent(QMouseEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clicktracker.h"
+
 #include "gamewindows.h"
 
 #include <QWidget>
@@ -41,5 +43,5 @@ protected:
 
 private:
     PictureBox &model;
-    bool pressed = false;
+    ClickTracker clicks;
 };

@@ -41,9 +41,14 @@ void Vorun::Timer1_Timer()
                      [this](const QString &file) { return windows.loadPicture(file); });
 }
 
+QString Vorun::missionText(qint16 number)
+{
+    return QStringLiteral("Misión  ") + QLatin1Char(' ') + QString::number(number);
+}
+
 void Vorun::PreparaMision(qint16 nmis)
 {
-    setLabel2(QStringLiteral("Misión  ") + QLatin1Char(' ') + QString::number(nmis));
+    setLabel2(missionText(nmis));
 
     loadPicture(Image1, QStringLiteral("\\fondovorun.bmp"));
     loadPicture(Image2, QStringLiteral("\\sonda1.bmp"));

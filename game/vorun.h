@@ -67,6 +67,10 @@ public:
     // One step of the probe: 800 twips, which the help calls one metre.
     static constexpr float paso = 800.0f;
 
+    // "Misión  " and the number with a blank before it, as the mission label
+    // and the success text write a mission.
+    static QString missionText(qint16 number);
+
 private:
     // The steps that every mission's rules share.
     void stepRight();

@@ -4,10 +4,14 @@
 
 QString walkingFrameFile(qint16 frame, const QString &facing)
 {
-    static const char *const pictures[] = {"1", "2", "3", "2"};
+    static const char *const pictures[] = {"sonda1", "sonda2", "sonda3", "sonda2"};
+    return probePictureFile(QLatin1String(pictures[(frame - 1) & 3]), facing);
+}
+
+QString probePictureFile(const QString &name, const QString &facing)
+{
     const QString side = facing == QLatin1String("derecha") ? QString() : QStringLiteral("g");
-    return QStringLiteral("\\sonda") + QLatin1String(pictures[(frame - 1) & 3]) + side
-           + QStringLiteral(".bmp");
+    return QStringLiteral("\\") + name + side + QStringLiteral(".bmp");
 }
 
 void walkingCycleStep(qint16 &fotograma, const QString &facing, PictureBox &box,

@@ -22,3 +22,7 @@ void showWalkingFrame(qint16 &fotograma, const QString &facing, PictureBox &box,
 
 // The picture file of a frame, 1 to 4, for a facing ("derecha" or "izquierda").
 QString walkingFrameFile(qint16 frame, const QString &facing);
+
+// A probe picture file for a facing: the left-facing one carries a "g" before
+// the extension ("\sondafoto.bmp", "\sondafotog.bmp").
+QString probePictureFile(const QString &name, const QString &facing);

@@ -7,9 +7,11 @@
 
 #include <functional>
 
-// Watches for modal windows while a test waits inside one: calls back once for
-// each new modal window as soon as it is the active one, so the test can look
-// at it and close it.
+// Watches for modal windows that the game shows from inside its own code (a
+// run's progress, failure and success windows, the exit window): calls back
+// once for each new modal window as soon as it is the active one, so the test
+// can look at it and close it. For a window the test shows itself,
+// windowtesting.h's closedBy is simpler.
 class ModalWatcher : public QObject
 {
 public:
