@@ -40,16 +40,17 @@ QImage landscape()
     QPainter p;
     begin(p, image);
 
-    // Thin dark streaks of cloud high in the sky.
+    // Thin dark streaks of cloud high in the sky, kept clear of the sky's left
+    // part, where the main window writes the mission and the finale its texts.
     p.setPen(pen(skyLine(), 3));
-    p.drawLine(QPointF(30, 10), QPointF(300, 10));
-    p.drawLine(QPointF(380, 8), QPointF(680, 8));
-    p.drawLine(QPointF(120, 24), QPointF(470, 24));
-    p.drawLine(QPointF(540, 30), QPointF(690, 30));
+    p.drawLine(QPointF(280, 10), QPointF(560, 10));
+    p.drawLine(QPointF(600, 7), QPointF(690, 7));
+    p.drawLine(QPointF(440, 26), QPointF(690, 26));
     p.setPen(pen(skyLine(), 2));
-    p.drawLine(QPointF(10, 40), QPointF(180, 40));
-    p.drawLine(QPointF(300, 46), QPointF(520, 46));
-    p.drawLine(QPointF(80, 60), QPointF(230, 60));
+    p.drawLine(QPointF(450, 46), QPointF(620, 46));
+    p.drawLine(QPointF(480, 64), QPointF(690, 64));
+    p.drawLine(QPointF(430, 86), QPointF(560, 86));
+    p.drawLine(QPointF(590, 104), QPointF(690, 104));
 
     // Far hills: tall and darker.
     const QPainterPath far = hillRange({{-20, 215}, {70, 160}, {170, 210}, {260, 145},

@@ -12,14 +12,20 @@ const QString commandWords[] = {
     QStringLiteral("HACEGIRO"), QStringLiteral("RECOGEOB"), QStringLiteral("SUELTAOB"),
 };
 
+// The length of the character at index i, a pair of surrogates counting as one.
+qsizetype characterLength(QStringView text, qsizetype i)
+{
+    return (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        ? 2 : 1;
+}
+
 // The first n characters of a line, counting a character outside the basic
 // plane as one, as the player sees it.
 QString firstCharacters(QStringView line, int n)
 {
     qsizetype end = 0;
     for (int count = 0; count < n && end < line.size(); ++count)
-        end += (line[end].isHighSurrogate() && end + 1 < line.size()
-                && line[end + 1].isLowSurrogate()) ? 2 : 1;
+        end += characterLength(line, end);
     return line.left(end).toString();
 }
 
@@ -57,7 +63,12 @@ void Vorun::Command1_Click()
             desconocido = true;
         else
             resultado = Comprueba(comando, mision);
-        pos = salto < 0 ? resto.size() : salto + 2;
+        if (salto < 0)
+            pos = resto.size();
+        else if (salto + 1 < resto.size())
+            pos = salto + 1 + characterLength(resto, salto + 1);
+        else
+            pos = salto + 1;
     }
 
     if (desconocido)

@@ -86,6 +86,8 @@ private slots:
     void posesDiffer_data();
     void posesDiffer();
     void finaleLine();
+    void textsOverPlainSky_data();
+    void textsOverPlainSky();
     void handCursor();
     void spritesBlendIntoBackdrop_data();
     void spritesBlendIntoBackdrop();
@@ -263,6 +265,37 @@ void TestArtwork::finaleLine()
     }
     QVERIFY(finale.pixel(0, 381) != qRgb(0, 0, 0));
     QVERIFY(finale.pixel(0, 384) != qRgb(0, 0, 0));
+}
+
+// The white texts that the windows write over the sky have plain sky behind
+// them, with no streak of cloud running through their letters.
+void TestArtwork::textsOverPlainSky_data()
+{
+    QTest::addColumn<QImage>("backdrop");
+    QTest::addColumn<QRectF>("backdropBox");
+    QTest::addColumn<QRectF>("label");
+
+    QTest::newRow("main window: the mission label")
+        << artwork::landscape() << mainLandscapeBox << QRectF(375, 600, 2340, 390);
+    QTest::newRow("finale: \"Bien Hecho!!!\"")
+        << artwork::finaleBackground() << finaleBackgroundBox << QRectF(225, 375, 5940, 540);
+    QTest::newRow("finale: the words below it")
+        << artwork::finaleBackground() << finaleBackgroundBox << QRectF(225, 1050, 5940, 915);
+}
+
+void TestArtwork::textsOverPlainSky()
+{
+    QFETCH(QImage, backdrop);
+    QFETCH(QRectF, backdropBox);
+    QFETCH(QRectF, label);
+
+    const QRgb sky = backdrop.pixel(0, 0) & 0xFFFFFF;
+    for (qreal y = label.top(); y < label.bottom(); y += 15) {
+        for (qreal x = label.left(); x < label.right(); x += 15) {
+            QVERIFY2(colourAt(backdrop, backdropBox, QPointF(x, y)) == sky,
+                     qPrintable(QString("not sky at %1,%2 twips").arg(x).arg(y)));
+        }
+    }
 }
 
 // The hand is opaque black and white on a clear ground, its fingertip at the

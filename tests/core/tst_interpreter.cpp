@@ -74,6 +74,10 @@ void InterpreterTest::splitsLines_data()
         << "AVANZARD\rAVANZARD" << QStringList{right, badLine};
     QTest::newRow("carriage return eats any character")
         << "AVANZARD\rXAVANZARD" << QStringList{right, right, notCompleted};
+    QTest::newRow("carriage return eats a character outside the basic plane whole")
+        << QString::fromUtf8("AVANZARD\r\xF0\x9F\x9A\x80" "AVANZARD") << QStringList{right, right, notCompleted};
+    QTest::newRow("carriage return and a character outside the basic plane end the text")
+        << QString::fromUtf8("AVANZARD\r\xF0\x9F\x9A\x80") << QStringList{right, notCompleted};
     QTest::newRow("carriage return at the very end") << "AVANZARD\r" << QStringList{right, notCompleted};
     QTest::newRow("carriage return and one character end the text")
         << "AVANZARD\rH" << QStringList{right, notCompleted};

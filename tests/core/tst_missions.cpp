@@ -125,6 +125,9 @@ void MissionsTest::reportsEachOutcome_data()
     QTest::newRow("3 runs into the stone")
         << 3 << "AVANZARI*5" << crashRock
         << "probe 600 izquierda \\sonda1.bmp | Image3 750 | Image5 4050 hidden | prueba 0";
+    QTest::newRow("3 runs into the stone after photographing it")
+        << 3 << "AVANZARI*4 HACEFOTO AVANZARI" << crashRock
+        << "probe 600 izquierda \\sondafotog.bmp | Image3 750 | Image5 4050 hidden | prueba 1";
     QTest::newRow("3 lost carrying the stone")
         << 3 << pickedUp + " AVANZARI*2" << lost
         << "probe -200 hidden izquierda \\sondacogeg.bmp | Image3 750 hidden | Image5 4050 hidden "
