@@ -4,11 +4,39 @@
 
 #include "messages.h"
 
+namespace {
+
+// Places of the probe's left edge, in twips.
+constexpr float start = 600;                          // facing right
+constexpr float stone = 6525;                         // the stone's left edge
+constexpr float photoSpot = start + 6 * Vorun::paso;  // right before the stone
+constexpr float stoneFront = 6000;                    // beyond it the probe hits the stone
+
+} // namespace
+
+void Vorun::setUpMission1()
+{
+    // After the finale mission 1 looks as it did at start-up: its stone back
+    // in place, the big stone or capsule and the second stone gone.
+    Image3.setLeft(stone);
+    Image3.setVisible(true);
+    Image4.setVisible(false);
+    Image5.setVisible(false);
+}
+
+void Vorun::resetMission1()
+{
+    Image2.setVisible(true);
+    Image2.setLeft(start);
+    emptyProgram();
+    giro = QStringLiteral("derecha");
+}
+
 qint16 Vorun::Comprueba1(const QString &comando)
 {
     if (comando == QLatin1String("AVANZARD")) {
         stepRight();
-        if (Image2.left() > 6000)
+        if (Image2.left() > stoneFront)
             return fail(messages::crashRock);
     } else if (comando == QLatin1String("AVANZARI")) {
         stepLeft();
@@ -18,9 +46,9 @@ qint16 Vorun::Comprueba1(const QString &comando)
         turn();
     } else if (comando == QLatin1String("HACEFOTO")) {
         showCommandPicture(comando);
-        if (Image2.left() == 5400 && facingRight())
+        if (Image2.left() == photoSpot && facingRight())
             return completada;
-        if (giro == QLatin1String("izquierda"))
+        if (facingLeft())
             return fail(messages::photoOfGround);
         return fail(messages::comeNearer);
     } else if (comando == QLatin1String("RECOGEOB")) {

@@ -6,18 +6,58 @@
 
 #include "messages.h"
 
+namespace {
+
+// Places of the probe's left edge, in twips. Image5 is the first stone,
+// Image3 the second.
+constexpr float start = 5400;                          // facing right, beside the capsule
+constexpr float besideCapsule = start;
+constexpr float firstStone = 5000;                     // the first stone's left edge
+constexpr float secondStone = 4150;                    // the second stone's left edge
+constexpr float besideFirstStone = start;              // facing left
+constexpr float besideSecondStone = start - Vorun::paso;
+constexpr float firstStoneFront = 4750;                // here or left of it the probe hits the first stone
+constexpr float secondStoneFront = 3950;               // and here the second
+constexpr float capsuleFront = 6000;                   // beyond it the probe hits the capsule
+
+} // namespace
+
+void Vorun::setUpMission4()
+{
+    loadPicture(Image4, QStringLiteral("\\capsula.bmp"));
+    lowerAndShowImage4();
+    Image3.setLeft(secondStone);
+    Image3.setVisible(true);
+    Image5.setLeft(firstStone);
+    Image5.setVisible(true);
+    Image2.setLeft(start);
+}
+
+void Vorun::resetMission4()
+{
+    Image2.setVisible(true);
+    Image3.setVisible(true);
+    Image5.setVisible(true);
+    Image3.setLeft(secondStone);
+    Image5.setLeft(firstStone);
+    Image2.setLeft(start);
+    emptyProgram();
+    giro = QStringLiteral("derecha");
+    prueba = 0;
+}
+
 qint16 Vorun::Comprueba4(const QString &comando)
 {
     if (comando == QLatin1String("AVANZARD")) {
         stepRight();
-        if (Image2.left() > 6000)
+        if (Image2.left() > capsuleFront)
             return fail(messages::crashCapsule);
     } else if (comando == QLatin1String("AVANZARI")) {
         stepLeft();
         const float left = Image2.left();
-        if (!(left > 4750) && prueba == 0)
+        if (!(left > firstStoneFront) && prueba == 0)
             return fail(messages::crashRock);
-        if (!(left > 3950) && prueba < 3)
+        if (!(left > secondStoneFront) && prueba < 3)
             return fail(QStringLiteral("La ha chocado con la roca!!!"));
         if (lostBeyondEdge())
             return fallida;
@@ -30,24 +70,23 @@ qint16 Vorun::Comprueba4(const QString &comando)
     } else if (comando == QLatin1String("RECOGEOB")) {
         showCommandPicture(comando);
         const float left = Image2.left();
-        const bool facingLeft = giro == QLatin1String("izquierda");
-        if (left == 5400 && facingLeft && prueba == 0) {
+        if (left == besideFirstStone && facingLeft() && prueba == 0) {
             prueba = 1;
             Image5.setVisible(false);
             return pendiente;
         }
-        if (left == 4600 && facingLeft && prueba == 2) {
+        if (left == besideSecondStone && facingLeft() && prueba == 2) {
             prueba = 3;
             Image3.setVisible(false);
             return pendiente;
         }
-        if (left == 4600 && facingLeft && prueba < 2)
+        if (left == besideSecondStone && facingLeft() && prueba < 2)
             return fail(QStringLiteral(
                 "No se soltó la primera piedra. La sonda no puede llevar dos objetos"));
         return fail(QStringLiteral("No se pudo recoger nada."));
     } else if (comando == QLatin1String("SUELTAOB")) {
         showCommandPicture(comando);
-        const bool atCapsule = Image2.left() == 5400 && facingRight();
+        const bool atCapsule = Image2.left() == besideCapsule && facingRight();
         if (atCapsule && prueba == 1) {
             prueba = 2;
             return pendiente;

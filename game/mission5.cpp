@@ -7,14 +7,47 @@
 
 #include "messages.h"
 
+namespace {
+
+// Places of the probe's left edge, in twips.
+constexpr float start = 2200;                              // facing left
+constexpr float smallStone = 4900;                         // the small stone's left edge
+constexpr float besideSmallStone = start + 2 * Vorun::paso; // facing right
+constexpr float besideBigStone = start + 4 * Vorun::paso;   // facing right
+constexpr float smallStoneFront = 4950;                    // beyond it the probe hits the small stone
+constexpr float bigStoneFront = 6000;                      // beyond it the probe hits the big stone
+
+} // namespace
+
+void Vorun::setUpMission5()
+{
+    loadPicture(Image4, QStringLiteral("\\piedragrande.bmp"));
+    lowerAndShowImage4();
+    Image3.setLeft(smallStone);
+    Image3.setVisible(true);
+    Image5.setVisible(false);
+    Image2.setLeft(start);
+}
+
+void Vorun::resetMission5()
+{
+    Image2.setVisible(true);
+    Image3.setVisible(true);
+    Image3.setLeft(smallStone);
+    Image2.setLeft(start);
+    emptyProgram();
+    giro = QStringLiteral("izquierda");
+    prueba = 0;
+}
+
 qint16 Vorun::Comprueba5(const QString &comando)
 {
     if (comando == QLatin1String("AVANZARD")) {
         stepRight();
         // While the small stone lies on the ground the probe looks one step ahead.
-        if (prueba == 0 && float(Image2.left() + paso) > 4950)
+        if (prueba == 0 && float(Image2.left() + paso) > smallStoneFront)
             return fail(messages::crashRock);
-        if (Image2.left() > 6000)
+        if (Image2.left() > bigStoneFront)
             return fail(messages::crashRock);
     } else if (comando == QLatin1String("AVANZARI")) {
         stepLeft();
@@ -24,7 +57,7 @@ qint16 Vorun::Comprueba5(const QString &comando)
         turn();
     } else if (comando == QLatin1String("HACEFOTO")) {
         showCommandPicture(comando);
-        if (Image2.left() == 5400 && facingRight()) {
+        if (Image2.left() == besideBigStone && facingRight()) {
             if (prueba >= 1 && prueba <= 3)
                 prueba = prueba + 1;
             return pendiente;
@@ -32,7 +65,7 @@ qint16 Vorun::Comprueba5(const QString &comando)
         return fail(QStringLiteral("La foto no se hizo correctamente. Misión abortada"));
     } else if (comando == QLatin1String("RECOGEOB")) {
         showCommandPicture(comando);
-        if (Image2.left() == 3800 && facingRight() && prueba == 0) {
+        if (Image2.left() == besideSmallStone && facingRight() && prueba == 0) {
             prueba = 1;
             Image3.setVisible(false);
             return pendiente;

@@ -30,6 +30,11 @@ void Vorun::Form_Load()
 
 void Vorun::Command5_Click()
 {
+    emptyProgram();
+}
+
+void Vorun::emptyProgram()
+{
     programText.clear();
     if (observer)
         observer->programChanged(programText);
@@ -53,103 +58,30 @@ void Vorun::PreparaMision(qint16 nmis)
     loadPicture(Image1, QStringLiteral("\\fondovorun.bmp"));
     loadPicture(Image2, QStringLiteral("\\sonda1.bmp"));
     switch (nmis) {
-    case 1:
-        // After the finale mission 1 looks as it did at start-up: its stone
-        // back in place, the big stone or capsule and the second stone gone.
-        Image3.setLeft(6525);
-        Image3.setVisible(true);
-        Image4.setVisible(false);
-        Image5.setVisible(false);
-        break;
-    case 2:
-        Image3.setLeft(750);
-        Image2.setLeft(2200);
-        Image4.setTop(Image4.top() + 10);
-        Image4.setVisible(true);
-        break;
-    case 3:
-        Image3.setLeft(750);
-        Image3.setVisible(true);
-        Image2.setLeft(4600);
-        loadPicture(Image4, QStringLiteral("\\capsula.bmp"));
-        Image4.setTop(Image4.top() + 10);
-        Image4.setVisible(true);
-        break;
-    case 4:
-        loadPicture(Image4, QStringLiteral("\\capsula.bmp"));
-        Image4.setTop(Image4.top() + 10);
-        Image4.setVisible(true);
-        Image3.setLeft(4150);
-        Image3.setVisible(true);
-        Image5.setLeft(5000);
-        Image5.setVisible(true);
-        Image2.setLeft(5400);
-        break;
-    case 5:
-        loadPicture(Image4, QStringLiteral("\\piedragrande.bmp"));
-        Image4.setTop(Image4.top() + 10);
-        Image4.setVisible(true);
-        Image3.setLeft(4900);
-        Image3.setVisible(true);
-        Image5.setVisible(false);
-        Image2.setLeft(2200);
-        break;
+    case 1: setUpMission1(); break;
+    case 2: setUpMission2(); break;
+    case 3: setUpMission3(); break;
+    case 4: setUpMission4(); break;
+    case 5: setUpMission5(); break;
     }
     fotograma = 1;
 }
 
 void Vorun::Reiniciar(qint16 nmis)
 {
-    const auto emptyProgram = [this] {
-        programText.clear();
-        if (observer)
-            observer->programChanged(programText);
-    };
     switch (nmis) {
-    case 1:
-        Image2.setVisible(true);
-        Image2.setLeft(600);
-        emptyProgram();
-        giro = QStringLiteral("derecha");
-        break;
-    case 2:
-        Image2.setVisible(true);
-        Image2.setLeft(2200);
-        Image3.setVisible(true);
-        emptyProgram();
-        giro = QStringLiteral("derecha");
-        prueba = 0;
-        break;
-    case 3:
-        Image2.setVisible(true);
-        Image3.setVisible(true);
-        Image3.setLeft(750);
-        Image2.setLeft(4600);
-        emptyProgram();
-        giro = QStringLiteral("izquierda");
-        prueba = 0;
-        break;
-    case 4:
-        Image2.setVisible(true);
-        Image3.setVisible(true);
-        Image5.setVisible(true);
-        Image3.setLeft(4150);
-        Image5.setLeft(5000);
-        Image2.setLeft(5400);
-        emptyProgram();
-        giro = QStringLiteral("derecha");
-        prueba = 0;
-        break;
-    case 5:
-        Image2.setVisible(true);
-        Image3.setVisible(true);
-        Image3.setLeft(4900);
-        Image2.setLeft(2200);
-        emptyProgram();
-        giro = QStringLiteral("izquierda");
-        prueba = 0;
-        break;
+    case 1: resetMission1(); break;
+    case 2: resetMission2(); break;
+    case 3: resetMission3(); break;
+    case 4: resetMission4(); break;
+    case 5: resetMission5(); break;
     }
+}
+
+void Vorun::lowerAndShowImage4()
+{
+    Image4.setTop(Image4.top() + 10);
+    Image4.setVisible(true);
 }
 
 void Vorun::Exito(const QString &mensaje, qint16 nmis)

@@ -81,8 +81,24 @@ private:
     qint16 fail(const QString &mensaje);
     void dropStone(PictureBox &stone, float offsetFacingRight, float offsetFacingLeft);
     bool facingRight() const { return giro == QLatin1String("derecha"); }
+    bool facingLeft() const { return giro == QLatin1String("izquierda"); }
+
+    // Each mission's part of PreparaMision and of Reiniciar, beside its rules.
+    void setUpMission1();
+    void setUpMission2();
+    void setUpMission3();
+    void setUpMission4();
+    void setUpMission5();
+    void resetMission1();
+    void resetMission2();
+    void resetMission3();
+    void resetMission4();
+    void resetMission5();
+    // The big stone or capsule sinks a little at every set-up that shows it.
+    void lowerAndShowImage4();
 
     void successSteps();
+    void emptyProgram();
     void loadPicture(PictureBox &box, const QString &file);
     void setLabel2(const QString &caption);
     void setTimer1(bool running);
