@@ -105,16 +105,16 @@ void ScenesTest::resetAfterAnyRunRestoresTheStart_data()
     QTest::addColumn<int>("mission");
     QTest::addColumn<QStringList>("program");
 
-    QTest::newRow("1 lost") << 1 << QStringList{"AVANZARI"};
-    QTest::newRow("3 stone picked up") << 3
+    QTest::newRow("mission 1: lost") << 1 << QStringList{"AVANZARI"};
+    QTest::newRow("mission 3: stone picked up") << 3
         << QStringList{"AVANZARI", "AVANZARI", "AVANZARI", "AVANZARI", "HACEFOTO", "RECOGEOB",
                        "RECOGEOB"};
-    QTest::newRow("4 stone dropped wrongly") << 4
+    QTest::newRow("mission 4: stone dropped wrongly") << 4
         << QStringList{"HACEGIRO", "RECOGEOB", "SUELTAOB"};
-    QTest::newRow("5 stone dropped early") << 5
+    QTest::newRow("mission 5: stone dropped early") << 5
         << QStringList{"HACEGIRO", "AVANZARD", "AVANZARD", "RECOGEOB", "AVANZARD", "AVANZARD",
                        "HACEFOTO", "HACEGIRO", "SUELTAOB"};
-    QTest::newRow("5 lost") << 5 << QStringList{"AVANZARI", "AVANZARI", "AVANZARI"};
+    QTest::newRow("mission 5: lost") << 5 << QStringList{"AVANZARI", "AVANZARI", "AVANZARI"};
 }
 
 void ScenesTest::resetAfterAnyRunRestoresTheStart()

@@ -9,7 +9,7 @@
 #include <QTest>
 
 // The help window: its fixed page and how it closes.
-class TestHelp : public QObject
+class FrmAyudaTest : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ Label *labelNamed(const frmayuda &window, const QString &name)
 
 } // namespace
 
-void TestHelp::texts_data()
+void FrmAyudaTest::texts_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
@@ -96,7 +96,7 @@ void TestHelp::texts_data()
         << QRect(225, 5100, 6540, 990) << bold << false;
 }
 
-void TestHelp::texts()
+void FrmAyudaTest::texts()
 {
     QFETCH(QString, label);
     QFETCH(QString, text);
@@ -119,7 +119,7 @@ void TestHelp::texts()
         QVERIFY(QFontMetrics(shown->font()).horizontalAdvance(text) <= shown->width());
 }
 
-void TestHelp::closing_data()
+void FrmAyudaTest::closing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("closes");
@@ -132,7 +132,7 @@ void TestHelp::closing_data()
     QTest::newRow("a click on the background does nothing") << "background" << false;
 }
 
-void TestHelp::closing()
+void FrmAyudaTest::closing()
 {
     QFETCH(QString, how);
     QFETCH(bool, closes);
@@ -157,7 +157,7 @@ void TestHelp::closing()
     QCOMPARE(closed, closes);
 }
 
-void TestHelp::layout()
+void FrmAyudaTest::layout()
 {
     frmayuda window;
     QRect place;
@@ -187,5 +187,5 @@ void TestHelp::layout()
              fontDescription(fonts::gameFont("Arial Black", 8.25, fonts::Bold)));
 }
 
-QTEST_MAIN(TestHelp)
+QTEST_MAIN(FrmAyudaTest)
 #include "tst_frmayuda.moc"

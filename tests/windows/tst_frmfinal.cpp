@@ -10,7 +10,7 @@
 #include <QTest>
 
 // The finale: the probe's walk tick by tick, what ends it, and how it is drawn.
-class TestFinale : public QObject
+class FrmFinalTest : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private slots:
     void layout();
 };
 
-void TestFinale::walk_data()
+void FrmFinalTest::walk_data()
 {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<float>("left");      // the probe's left edge, in twips
@@ -63,7 +63,7 @@ void TestFinale::walk_data()
         << 151 << 5400.0f << 5300 << "izquierda" << 3 << "\\sonda3g.bmp";
 }
 
-void TestFinale::walk()
+void FrmFinalTest::walk()
 {
     QFETCH(int, ticks);
     QFETCH(float, left);
@@ -93,7 +93,7 @@ void TestFinale::walk()
     QCOMPARE(window.Image2->geometry(), twips::rect(left, 4725, 975, 975));
 }
 
-void TestFinale::closing_data()
+void FrmFinalTest::closing_data()
 {
     QTest::addColumn<int>("ticks");      // ticks before the click
     QTest::addColumn<QPoint>("where");   // in pixels within the window; none: the close box
@@ -110,7 +110,7 @@ void TestFinale::closing_data()
     QTest::newRow("click on the ground under the probe") << 0 << QPoint(45, 400) << false;
 }
 
-void TestFinale::closing()
+void FrmFinalTest::closing()
 {
     QFETCH(int, ticks);
     QFETCH(QPoint, where);
@@ -130,7 +130,7 @@ void TestFinale::closing()
     QCOMPARE(closed, closes);
 }
 
-void TestFinale::startsAfresh()
+void FrmFinalTest::startsAfresh()
 {
     frmfinal window;
     for (int tick = 0; tick < 57; ++tick)
@@ -173,7 +173,7 @@ void TestFinale::startsAfresh()
     }
 }
 
-void TestFinale::background()
+void FrmFinalTest::background()
 {
     frmfinal window;
     window.resize(twips::rect(0, 0, 6405, 6285).size());
@@ -191,7 +191,7 @@ void TestFinale::background()
     QVERIFY(QColor(shown.pixel(300, 381)) != QColor(Qt::black));
 }
 
-void TestFinale::layout()
+void FrmFinalTest::layout()
 {
     frmfinal window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Bien Hecho!"));
@@ -212,5 +212,5 @@ void TestFinale::layout()
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(TestFinale)
+QTEST_MAIN(FrmFinalTest)
 #include "tst_frmfinal.moc"

@@ -11,7 +11,7 @@
 #include <QTest>
 
 // The mission briefing: the current mission's title and goal, and how it closes.
-class TestBriefing : public QObject
+class FrmMisionTest : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private slots:
     void layout();
 };
 
-void TestBriefing::briefing_data()
+void FrmMisionTest::briefing_data()
 {
     QTest::addColumn<int>("mision");
     QTest::addColumn<QString>("title");
@@ -60,7 +60,7 @@ void TestBriefing::briefing_data()
                           "recogela del suelo. Sueltala una vez que hayas realizado las fotos.");
 }
 
-void TestBriefing::briefing()
+void FrmMisionTest::briefing()
 {
     QFETCH(int, mision);
     QFETCH(QString, title);
@@ -83,7 +83,7 @@ void TestBriefing::briefing()
 enum class Closing { Button, SpaceOnButton, EnterOnButton, CloseBox, Escape };
 Q_DECLARE_METATYPE(Closing)
 
-void TestBriefing::closing_data()
+void FrmMisionTest::closing_data()
 {
     QTest::addColumn<Closing>("how");
     QTest::addColumn<bool>("closes");
@@ -95,7 +95,7 @@ void TestBriefing::closing_data()
     QTest::newRow("escape does not close") << Closing::Escape << false;
 }
 
-void TestBriefing::closing()
+void FrmMisionTest::closing()
 {
     QFETCH(Closing, how);
     QFETCH(bool, closes);
@@ -129,7 +129,7 @@ void TestBriefing::closing()
     QCOMPARE(vorun.mision, qint16(3));
 }
 
-void TestBriefing::layout()
+void FrmMisionTest::layout()
 {
     Recorder windows;
     Vorun vorun(windows);
@@ -154,5 +154,5 @@ void TestBriefing::layout()
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
-QTEST_MAIN(TestBriefing)
+QTEST_MAIN(FrmMisionTest)
 #include "tst_frmmision.moc"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 // The exit confirmation: the answer it stores, and the colours that follow the mouse.
-class TestExit : public QObject
+class FrmSalirTest : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ QPoint pointOf(const QString &name)
 
 } // namespace
 
-void TestExit::initTestCase()
+void FrmSalirTest::initTestCase()
 {
     fonts::install();
     QPalette system = QApplication::palette();
@@ -62,7 +62,7 @@ void TestExit::initTestCase()
     QApplication::setPalette(system);
 }
 
-void TestExit::answers_data()
+void FrmSalirTest::answers_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("click");   // a point of the window, or "close box"
@@ -80,7 +80,7 @@ void TestExit::answers_data()
     QTest::newRow("keys give no answer") << "no" << "keys" << "no" << false;
 }
 
-void TestExit::answers()
+void FrmSalirTest::answers()
 {
     QFETCH(QString, before);
     QFETCH(QString, click);
@@ -107,7 +107,7 @@ void TestExit::answers()
     QCOMPARE(vorun.salida, after);
 }
 
-void TestExit::colours_data()
+void FrmSalirTest::colours_data()
 {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QColor>("si");
@@ -130,7 +130,7 @@ void TestExit::colours_data()
         << QStringList{"picture", "NO"} << white << red;
 }
 
-void TestExit::colours()
+void FrmSalirTest::colours()
 {
     QFETCH(QStringList, path);
     QFETCH(QColor, si);
@@ -151,7 +151,7 @@ void TestExit::colours()
     QCOMPARE(vorun.salida, QString());
 }
 
-void TestExit::layout()
+void FrmSalirTest::layout()
 {
     Recorder windows;
     Vorun vorun(windows);
@@ -180,5 +180,5 @@ void TestExit::layout()
     }
 }
 
-QTEST_MAIN(TestExit)
+QTEST_MAIN(FrmSalirTest)
 #include "tst_frmsalir.moc"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 // The splash: what closes it, what does not, and how it looks.
-class TestSplash : public QObject
+class FrmSplashTest : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void layout();
 };
 
-void TestSplash::keys_data()
+void FrmSplashTest::keys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -53,7 +53,7 @@ void TestSplash::keys_data()
     QTest::newRow("home stays") << int(Qt::Key_Home) << 0 << false;
 }
 
-void TestSplash::keys()
+void FrmSplashTest::keys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -72,7 +72,7 @@ void TestSplash::keys()
     QCOMPARE(unloaded.count(), closes ? 1 : 0);
 }
 
-void TestSplash::clicks_data()
+void FrmSplashTest::clicks_data()
 {
     QTest::addColumn<QPoint>("where");  // in pixels within the window
     QTest::addColumn<bool>("closes");
@@ -85,7 +85,7 @@ void TestSplash::clicks_data()
     QTest::newRow("credit") << QPoint(200, 82) << false;
 }
 
-void TestSplash::clicks()
+void FrmSplashTest::clicks()
 {
     QFETCH(QPoint, where);
     QFETCH(bool, closes);
@@ -101,7 +101,7 @@ void TestSplash::clicks()
     QCOMPARE(unloaded.count(), closes ? 1 : 0);
 }
 
-void TestSplash::unloadedOnce()
+void FrmSplashTest::unloadedOnce()
 {
     frmSplash splash;
     QSignalSpy unloaded(&splash, &frmSplash::unloaded);
@@ -115,7 +115,7 @@ void TestSplash::unloadedOnce()
     QCOMPARE(unloaded.count(), 1);
 }
 
-void TestSplash::layout()
+void FrmSplashTest::layout()
 {
     frmSplash splash;
     splash.showCentred();
@@ -147,5 +147,5 @@ void TestSplash::layout()
     }
 }
 
-QTEST_MAIN(TestSplash)
+QTEST_MAIN(FrmSplashTest)
 #include "tst_frmsplash.moc"
