@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Benchmark of the game on a real X display.
 
-Starts its own Xvfb and openbox, drives the real game with xdotool and prints
+Starts its own Xvfb and openbox in the set-up the end-to-end tests use
+(tests/xharness/xsession.py), drives the real game with xdotool and prints
 figures: the pace of a run, start-up against a bare Qt window, the cost of the
 idle animation and a soak of many runs. It only prints: whatever a figure is,
 the script exits 0 once it has measured. It exits non-zero only when it cannot
@@ -20,7 +21,6 @@ import argparse
 import os
 import re
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
@@ -30,35 +30,34 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tests", "xharness"))
+
+from gamefacts import (EJECUTAR, FAILURE, FINALE, MAIN, PROGRESS, SUCCESS,  # noqa: E402
+                       SUCCESS_BUTTON, WINNERS, centre)
+from xsession import (SCREEN_DEPTH, SCREEN_HEIGHT, SCREEN_WIDTH, XError, XSession,  # noqa: E402
+                      stop_on_signals)
 
 NOMINAL_COMMAND = 0.7          # 100 ticks of 7 ms
-SCREEN = "1280x1024x24"
+SCREEN = f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x{SCREEN_DEPTH}"
 
 # Client coordinates of the buttons that are clicked.
-RUN_BUTTON = (530 + 246 // 2, 385 + 41 // 2)      # "EJECUTAR  PROGRAMA"
-NEXT_BUTTON = (385 + 106 // 2, 255 + 21 // 2)     # "Siguiente Misión " / "Terminar"
+RUN_BUTTON = centre(EJECUTAR)        # "EJECUTAR  PROGRAMA"
+NEXT_BUTTON = centre(SUCCESS_BUTTON)
+
+
+def caption(name):
+    """A regular expression that matches exactly that window caption."""
+    return "^" + re.escape(name) + "$"
+
 
 # Window names, as regular expressions on the client's name.
-MAIN = r"^Investigaci"
-PROGRESS = r"^Form1$"
-FAILURE = r"^Fallo en la misi"
-SUCCESS = r"^Misi.n Completada"
-FINALE = r"^Bien Hecho"
-BARE_SECOND = r"^bare second$"
+MAIN_WINDOW = caption(MAIN)
+PROGRESS_WINDOW = caption(PROGRESS)
+FAILURE_WINDOW = caption(FAILURE)
+SUCCESS_WINDOW = caption(SUCCESS)
+FINALE_WINDOW = caption(FINALE)
+BARE_SECOND = caption("bare second")
 
-# A winning program for each mission.
-WINNERS = {
-    1: ["AVANZARD"] * 6 + ["HACEFOTO"],
-    2: ["HACEGIRO", "AVANZARI", "HACEFOTO", "HACEGIRO", "AVANZARD",
-        "AVANZARD", "AVANZARD", "AVANZARD", "AVANZARD", "HACEFOTO"],
-    3: ["AVANZARI", "AVANZARI", "AVANZARI", "AVANZARI", "HACEFOTO", "RECOGEOB",
-        "HACEGIRO", "AVANZARD", "AVANZARD", "AVANZARD", "AVANZARD", "AVANZARD",
-        "SUELTAOB"],
-    4: ["HACEGIRO", "RECOGEOB", "HACEGIRO", "SUELTAOB", "HACEGIRO",
-        "AVANZARI", "RECOGEOB", "HACEGIRO", "AVANZARD", "SUELTAOB"],
-    5: ["HACEGIRO", "AVANZARD", "AVANZARD", "RECOGEOB", "AVANZARD",
-        "AVANZARD", "HACEFOTO", "HACEFOTO", "HACEFOTO", "SUELTAOB"],
-}
 # One-line programs that end in the failure window in every mission.
 FAILING = [["AVANZARI"], ["HACEGIRO"]]
 
@@ -75,50 +74,6 @@ def log(text=""):
 
 def median(values):
     return statistics.median(values) if values else float("nan")
-
-
-# --------------------------------------------------------------------------
-# Processes: every process the script starts is registered here and ended by
-# its own id at exit, on an error and on Ctrl-C.
-
-class Processes:
-    def __init__(self):
-        self.running = []
-        self.lock = threading.Lock()
-
-    def start(self, args, **kwargs):
-        kwargs.setdefault("stdin", subprocess.DEVNULL)
-        proc = subprocess.Popen(args, start_new_session=True, **kwargs)
-        with self.lock:
-            self.running.append(proc)
-        return proc
-
-    def stop(self, proc, grace=3.0):
-        if proc.poll() is None:
-            try:
-                os.killpg(proc.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                proc.wait(grace)
-            except subprocess.TimeoutExpired:
-                try:
-                    os.killpg(proc.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                proc.wait()
-        with self.lock:
-            if proc in self.running:
-                self.running.remove(proc)
-
-    def stop_all(self):
-        with self.lock:
-            procs = list(reversed(self.running))
-        for proc in procs:
-            self.stop(proc, grace=1.0)
-
-
-PROCS = Processes()
 
 
 # --------------------------------------------------------------------------
@@ -144,7 +99,8 @@ def mib(kib):
 
 
 # --------------------------------------------------------------------------
-# The display: Xvfb on a free display, openbox, and a watcher of the windows.
+# The display: the shared X session, with every window stamped the moment it
+# is mapped.
 
 class Event:
     __slots__ = ("t", "kind", "window", "client", "name")
@@ -154,10 +110,9 @@ class Event:
         self.client, self.name = window, ""
 
 
-class Display:
+class Display(XSession):
     def __init__(self, workdir):
-        self.workdir = workdir
-        self.env = None
+        super().__init__(workdir)
         self.events = []
         self.cond = threading.Condition()
         self.names = {}            # window id -> (client id, name)
@@ -165,62 +120,12 @@ class Display:
         self.pending_cond = threading.Condition()
 
     def start(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = PROCS.start(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", SCREEN,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "xvfb.log"), "w"))
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + 30
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or self.xvfb.poll() is not None:
-                raise BenchError("Xvfb did not start")
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_fd)
-        self.name = ":" + number.decode().strip()
-
-        env = dict(os.environ)
-        env["DISPLAY"] = self.name
-        env["QT_QPA_PLATFORM"] = "xcb"
-        env.pop("XAUTHORITY", None)
-        env.pop("WAYLAND_DISPLAY", None)
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env["XDG_RUNTIME_DIR"] = runtime
-        self.env = env
-
-        self.openbox = PROCS.start(
-            ["openbox"], env=env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.workdir, "openbox.log"), "w"))
-        deadline = time.monotonic() + 30
-        while True:
-            out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
-            if "window id" in out:
-                break
-            if time.monotonic() > deadline or self.openbox.poll() is not None:
-                raise BenchError("openbox did not start")
-            time.sleep(0.05)
-
-        self.xev = PROCS.start(["xev", "-root", "-event", "substructure"], env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        super().start()
+        self.xev = self.spawn(["xev", "-root", "-event", "substructure"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
         threading.Thread(target=self._resolve, daemon=True).start()
         time.sleep(0.3)
-
-    def run(self, args, check=True):
-        done = subprocess.run(args, env=self.env, stdin=subprocess.DEVNULL,
-                              capture_output=True, text=True, errors="replace")
-        if check and done.returncode != 0:
-            raise BenchError(f"{' '.join(args)} failed: {done.stderr.strip()}")
-        return done.stdout
-
-    def xdotool(self, *args):
-        return self.run(["xdotool", *args])
 
     # Reading xev: a block starts "MapNotify event, serial ..." and its second
     # line names the window: "    event 0x..., window 0x..., ...". The stamp
@@ -263,7 +168,7 @@ class Display:
                 self.cond.notify_all()
 
     def _lookup(self, window):
-        out = self.run(["xwininfo", "-id", window, "-children"], check=False)
+        out = self.x(["xwininfo", "-id", window, "-children"], check=False)
         own = re.search(r'Window id: (0x[0-9a-f]+) "(.*)"', out)
         for line in out.splitlines():
             child = re.match(r'\s+(0x[0-9a-f]+) "(.*)": \(', line)
@@ -304,7 +209,7 @@ class Display:
                     if e.kind == kind and start <= e.t <= end and regex.search(e.name)]
 
     def active_window(self):
-        out = self.run(["xdotool", "getactivewindow"], check=False).strip()
+        out = self.x(["xdotool", "getactivewindow"], check=False).strip()
         return int(out) if out.isdigit() else None
 
     def wait_active(self, client, timeout=5.0):
@@ -316,30 +221,31 @@ class Display:
             time.sleep(0.01)
         return False
 
-    def key(self, keysym):
+    def stamped_key(self, keysym):
+        """Presses a key; returns the times before it was sent and after."""
         before = time.monotonic()
-        self.xdotool("key", "--delay", "0", keysym)
+        self.key(keysym, delay=0)
         return before, time.monotonic()
 
     def type_program(self, lines):
         for i, line in enumerate(lines):
             if i:
-                self.xdotool("key", "--delay", "0", "Return")
-            self.xdotool("type", "--delay", "1", line)
+                self.key("Return", delay=0)
+            self.type_text(line, delay=1)
 
-    def click(self, client, point):
+    def stamped_click(self, client, point):
         """Clicks at client coordinates; returns the times before the press
         and after the release was sent (a button acts on the release)."""
-        self.xdotool("mousemove", "--window", client, str(point[0]), str(point[1]))
+        self.x(["xdotool", "mousemove", "--window", client, str(point[0]), str(point[1])])
         before = time.monotonic()
-        self.xdotool("mousedown", "1")
-        self.xdotool("mouseup", "1")
+        self.x(["xdotool", "mousedown", "1"])
+        self.x(["xdotool", "mouseup", "1"])
         return before, time.monotonic()
 
     def close_window(self, client):
         """Closes a window by its close box (through the window manager)."""
         before = time.monotonic()
-        self.run(["wmctrl", "-i", "-c", client])
+        self.close_request(int(client, 16))
         return before
 
 
@@ -360,11 +266,9 @@ class App:
     def launch(self):
         """Starts the program; returns seconds from the launch to its first
         window mapped."""
-        logfile = open(os.path.join(self.display.workdir, f"{self.label}.log"), "a")
-        start = time.monotonic()
-        self.proc = PROCS.start([self.binary], env=self.display.env,
-                                cwd=os.path.dirname(self.binary),
-                                stdout=logfile, stderr=logfile)
+        with open(os.path.join(self.display.workdir, f"{self.label}.log"), "a") as logfile:
+            start = time.monotonic()
+            self.proc = self.display.launch(self.binary, stdout=logfile, stderr=logfile)
         first = self.display.wait("map", self.first_pattern, after=start)
         self.first = first
         return first.t - start
@@ -374,7 +278,7 @@ class App:
         the key press sent to the second window mapped."""
         self.display.wait_active(self.first.client, timeout=3.0)
         time.sleep(0.2)
-        before, sent = self.display.key("a")
+        before, sent = self.display.stamped_key("a")
         second = self.display.wait("map", self.second_pattern, after=before)
         self.main = second.client
         return second.t - sent
@@ -393,13 +297,13 @@ class App:
 
     def stop(self):
         if self.proc is not None:
-            PROCS.stop(self.proc)
+            self.display.stop(self.proc)
             self.proc = None
 
 
 class Game(App):
     def __init__(self, display, binary):
-        super().__init__(display, binary, r"", MAIN, "game")
+        super().__init__(display, binary, r"", MAIN_WINDOW, "game")
         self.mission = 1
 
     def settle(self):
@@ -413,11 +317,11 @@ class Game(App):
         Returns a dict of the times seen."""
         d = self.display
         d.type_program(lines)
-        before, clicked = d.click(self.main, RUN_BUTTON)
-        end_pattern = SUCCESS if expect_win else FAILURE
+        before, clicked = d.stamped_click(self.main, RUN_BUTTON)
+        end_pattern = SUCCESS_WINDOW if expect_win else FAILURE_WINDOW
         timeout = 15.0 + NOMINAL_COMMAND * 3 * len(lines)
         end = d.wait("map", end_pattern, after=before, timeout=timeout)
-        progress = d.between("map", PROGRESS, before, end.t)
+        progress = d.between("map", PROGRESS_WINDOW, before, end.t)
         first_window = progress[0].t if progress else end.t
         result = {
             "click": clicked, "end": end.t, "progress": [e.t for e in progress],
@@ -425,14 +329,14 @@ class Game(App):
         }
         if expect_win:
             was_mission = self.mission
-            close_before, _ = d.click(end.client, NEXT_BUTTON)
+            close_before, _ = d.stamped_click(end.client, NEXT_BUTTON)
             gone = d.wait("unmap", client=end.client, after=close_before)
             if was_mission == 5:
-                finale = d.wait("map", FINALE, after=close_before)
+                finale = d.wait("map", FINALE_WINDOW, after=close_before)
                 time.sleep(0.5)
                 close_before = d.close_window(finale.client)
                 d.wait("unmap", client=finale.client, after=close_before)
-                self.main = d.wait("map", MAIN, after=close_before).client
+                self.main = d.wait("map", MAIN_WINDOW, after=close_before).client
                 self.mission = 1
             else:
                 self.mission += 1
@@ -739,19 +643,15 @@ def main():
 
     workdir = tempfile.mkdtemp(prefix="vorun-bench-")
 
-    def on_signal(signum, frame):
-        raise KeyboardInterrupt
-    signal.signal(signal.SIGINT, on_signal)
-    signal.signal(signal.SIGTERM, on_signal)
-    signal.signal(signal.SIGHUP, on_signal)
+    stop_on_signals()
 
     status = 0
+    display = Display(workdir)
     try:
         game_bin, bare_bin = build(args, workdir)
-        display = Display(workdir)
         display.start()
         mode = "quick" if args.quick else ("long" if args.long else "default")
-        log(f"vorun benchmark, {mode} mode: Xvfb {display.name} ({SCREEN}) with openbox;"
+        log(f"vorun benchmark, {mode} mode: Xvfb {display.display} ({SCREEN}) with openbox;"
             f" game {game_bin}")
         log(f"  {os.cpu_count()} CPUs, load average {load_average()}"
             " (other work on the machine slows the start-up figures most)")
@@ -762,7 +662,7 @@ def main():
         def attempt(name, measure):
             try:
                 figures[name] = measure()
-            except BenchError as e:
+            except (BenchError, XError) as e:
                 log(f"  could not measure the {name}: {e}")
 
         if "startup" in sections:
@@ -813,11 +713,11 @@ def main():
     except KeyboardInterrupt:
         log("\ninterrupted")
         status = 130
-    except (BenchError, subprocess.CalledProcessError) as e:
+    except (BenchError, XError, subprocess.CalledProcessError) as e:
         log(f"\nbenchmark could not measure: {e}")
         status = 1
     finally:
-        PROCS.stop_all()
+        display.close()
         if status == 0:
             shutil.rmtree(workdir, ignore_errors=True)
         else:

@@ -3,69 +3,97 @@
 plays it with X key presses and mouse clicks, and checks what shows on the screen.
 
 usage: vorun_e2e.py --bin BIN_DIR --shots SCREENSHOT_DIR CASE
+       vorun_e2e.py --list     (the cases, one a line: ctest makes a test of each)
 """
 
 import argparse
 import os
 import shutil
-import signal
+import subprocess
 import sys
+import tempfile
 import threading
 import time
 import traceback
 
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Session, TestFailure, check, differing_pixels, px
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "xharness"))
 
-MAIN = "Investigación en Vorun"
-PROGRESS = "Form1"
-FAILURE = "Fallo en la misión"
-SUCCESS = "Misión Completada!!!"
-FINALE = "Bien Hecho!"
-EXIT = "Salir"
-HELP = "Ayuda"
-
-
-def briefing(mission):
-    return "MISIÓN Nº%d" % mission
+from gamefacts import (AYUDA, BORRAR, BRIEFING_ACEPTAR, BRIEFING_PLACE, EJECUTAR, EXIT, EXIT_NO,  # noqa: E402
+                       EXIT_PLACE, EXIT_SI, FAILURE, FAILURE_PLACE, FINALE, FINALE_PLACE,
+                       FINALE_PROBE_TOP, HELP, HELP_ACEPTAR, HELP_PLACE, LANDSCAPE, MAIN, MISION,
+                       PROBE_SIZE, PROBE_TOP, PROGRESS, PROGRESS_PLACE, SALIR, SPLASH_SIZE,
+                       SPLASH_TITLE, SUCCESS, SUCCESS_BUTTON, SUCCESS_PLACE, TEXT1, WINNERS,
+                       briefing, px)
+from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, XError, XSession, differing_pixels,  # noqa: E402
+                      missing_tools, stop_on_signals)
 
 
-# Client areas of the game's windows on the screen, in twips: left, top, width, height.
-SPLASH_SIZE = (px(7380), px(5100))
-PROGRESS_PLACE = (1590, 2610, 4680, 765)
-FAILURE_PLACE = (2535, 2460, 7005, 3345)
-SUCCESS_PLACE = (2535, 2460, 7440, 4230)
-BRIEFING_PLACE = (945, 2700, 5850, 4440)
-HELP_PLACE = (2535, 810, 7140, 6825)
-FINALE_PLACE = (2760, 1515, 6405, 6285)
-EXIT_PLACE = (3900, 2700, 4635, 4290)
+class TestFailure(AssertionError):
+    pass
 
-# Controls, in twips inside their window's client area.
-TEXT1 = (7875, 1050, 3765, 4440)
-EJECUTAR = (7950, 5775, 3690, 615)
-AYUDA = (7950, 6825, 1740, 390)
-MISION = (9900, 6825, 1740, 390)
-BORRAR = (7950, 7350, 1740, 390)
-SALIR = (9900, 7350, 1740, 390)
-PROBE_TOP, PROBE_SIZE = 5700, 975
-LANDSCAPE = (240, 525, 7305, 7230)
-SUCCESS_BUTTON = (5775, 3825, 1590, 315)
-BRIEFING_ACEPTAR = (1350, 3825, 2940, 390)
-HELP_ACEPTAR = (2100, 6225, 2940, 390)
-EXIT_SI = (75, 3675, 840, 465)
-EXIT_NO = (3675, 3675, 840, 465)
-SPLASH_TITLE = (225, 75, 6915, 465)
-FINALE_PROBE_TOP = 4725
 
-# One of the shortest winning programs of each mission.
-WINNERS = {
-    1: ["AVANZARD"] * 6 + ["HACEFOTO"],
-    2: ["HACEGIRO", "AVANZARI", "HACEFOTO", "HACEGIRO"] + ["AVANZARD"] * 5 + ["HACEFOTO"],
-    3: ["AVANZARI"] * 4 + ["HACEFOTO", "RECOGEOB", "HACEGIRO"] + ["AVANZARD"] * 5 + ["SUELTAOB"],
-    4: ["HACEGIRO", "RECOGEOB", "HACEGIRO", "SUELTAOB", "HACEGIRO", "AVANZARI", "RECOGEOB",
-        "HACEGIRO", "AVANZARD", "SUELTAOB"],
-    5: ["HACEGIRO", "AVANZARD", "AVANZARD", "RECOGEOB", "AVANZARD", "AVANZARD", "HACEFOTO",
-        "HACEFOTO", "HACEFOTO", "SUELTAOB"],
-}
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+class Session(XSession):
+    """The X session of one case: the game it starts, the game's output and the
+    case's screenshots."""
+
+    def __init__(self, bin_dir, shots_dir, name):
+        super().__init__(tempfile.mkdtemp(prefix="vorun-e2e-"))
+        self.bin_dir = os.path.abspath(bin_dir)
+        self.shots_dir = os.path.abspath(shots_dir)
+        self.name = name
+        self.game = None
+        self.game_out = self.game_err = None
+        os.makedirs(self.shots_dir, exist_ok=True)
+        for old in os.listdir(self.shots_dir):  # those of an earlier run of this case
+            if old.startswith(name + "-") and old.endswith(".png"):
+                os.remove(os.path.join(self.shots_dir, old))
+
+    def start_game(self, folder=None):
+        """Starts vorun from its own folder, as a player does."""
+        folder = folder or self.bin_dir
+        self._close_output()  # that of an earlier game of this session
+        self.game_out = open(os.path.join(self.workdir, "vorun.stdout"), "wb")
+        self.game_err_path = os.path.join(self.workdir, "vorun.stderr")
+        self.game_err = open(self.game_err_path, "wb")
+        self.game = self.launch(os.path.join(folder, "vorun"), stdout=self.game_out,
+                                stderr=self.game_err)
+
+    def stderr(self):
+        self.game_err.flush()
+        with open(self.game_err_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def wait_exit(self, timeout=20):
+        try:
+            return self.game.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure("the game did not end within %d s" % timeout)
+
+    def check_alive(self, what):
+        if self.game is not None and self.game.poll() is not None:
+            raise TestFailure("the game ended (status %s) while waiting for %s\n%s"
+                              % (self.game.returncode, what, self.stderr()))
+
+    def screenshot(self, shot_name=None, window=None):
+        """Grabs the screen; with a name, keeps a PNG of the window (with its frame) or the screen."""
+        keep = os.path.join(self.shots_dir, "%s-%s.png" % (self.name, shot_name)) if shot_name else None
+        return super().screenshot(keep, window)
+
+    def close(self):
+        super().close()
+        self._close_output()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def _close_output(self):
+        for f in (self.game_out, self.game_err):
+            if f is not None:
+                f.close()
+
 
 # A caret may blink in the program box between two screenshots; text makes far more difference.
 CARET_PIXELS = 60
@@ -251,7 +279,7 @@ class Game:
 
     def meddle(self):
         """What a player might do to the main window while a window of a run is open."""
-        self.s.close_request(self.main)
+        self.s.close_request(self.main.id)
         for control in (BORRAR, SALIR, AYUDA, MISION, EJECUTAR, TEXT1):
             point = self.uncovered_point(control)
             if point:
@@ -311,7 +339,7 @@ def check_probe_at(game, image, left, what):
 
 def case_playthrough(s):
     """The whole game: the splash, the five missions, the finale and mission 1 again."""
-    s.start_x()
+    s.start()
     game = Game(s)
 
     def close_splash(splash):
@@ -372,14 +400,14 @@ def click_walking_probe(s, finale):
         s.click((x, band_top + px(PROBE_SIZE) // 2))
         try:
             s.wait_gone(finale, timeout=1.5)
-        except TestFailure:
+        except XError:
             pass  # it walked away from the click: look again
 
 
 def case_failed_run(s):
     """A program whose third line is no command: two commands run, then the failure
     window; closing it puts mission 1 back to its start."""
-    s.start_x()
+    s.start()
     game = Game(s)
     game.open_main()
     start = s.screenshot()
@@ -391,7 +419,7 @@ def case_failed_run(s):
     check_place(failure, FAILURE_PLACE)
     shot = s.screenshot("failure", failure)
     check_probe_at(game, shot, 600 + 2 * 800, "after two steps")
-    s.close_request(failure)
+    s.close_request(failure.id)
     s.wait_gone(failure)
 
     s.settle()
@@ -406,7 +434,7 @@ def case_failed_run(s):
 def case_input_during_run(s):
     """While a window of a run is open (progress, success, failure), close requests,
     clicks and keys aimed at the main window change nothing."""
-    s.start_x()
+    s.start()
     game = Game(s)
     game.open_main()
     empty_box = game.program_box(s.screenshot())
@@ -452,7 +480,7 @@ def case_input_during_run(s):
     check(sorted(w.name for w in s.windows()) == sorted([MAIN, FAILURE]),
           "windows after meddling with the failure window open: %s" % s.windows())
     game.check_on_top(failure)
-    s.close_request(failure)
+    s.close_request(failure.id)
     s.wait_gone(failure)
     s.settle(1.0)
     game.check_only_main()
@@ -466,7 +494,7 @@ def case_input_during_run(s):
 def case_exit(s):
     """"SALIR" and every close request of the main window ask first; "NO" and the exit
     window's close box keep the game as it was, "SI" ends it with status 0."""
-    s.start_x()
+    s.start()
     game = Game(s)
     main = game.open_main()
     game.type_program(["AVANZARD", "HACEFOTO"], click_box=False)
@@ -492,12 +520,12 @@ def case_exit(s):
     s.wait_gone(window)
     check_game_goes_on('"NO"')
 
-    window = ask(lambda: s.close_request(main))
-    s.close_request(window)
+    window = ask(lambda: s.close_request(main.id))
+    s.close_request(window.id)
     s.wait_gone(window)
     check_game_goes_on("closing the exit window")
 
-    window = ask(lambda: s.close_request(main))
+    window = ask(lambda: s.close_request(main.id))
     s.click(window.point(*EXIT_NO))
     s.wait_gone(window)
     check_game_goes_on('"NO" after a close request')
@@ -513,7 +541,7 @@ def case_windows(s):
     """The splash closes only on a character key or a click on its photograph; the help
     and briefing windows open over the main window and close by "ACEPTAR" or their
     close box, leaving the program text as it was."""
-    s.start_x()
+    s.start()
     game = Game(s)
 
     def close_splash(splash):
@@ -543,14 +571,14 @@ def case_windows(s):
             s.screenshot("help", window)
             s.click(window.point(*HELP_ACEPTAR))
         else:
-            s.close_request(window)
+            s.close_request(window.id)
         s.wait_gone(window)
         check_untouched("the help window")
 
     s.click(main.point(*MISION))
     window = s.wait_window(briefing(1))
     game.check_on_top(window)
-    s.close_request(window)
+    s.close_request(window.id)
     s.wait_gone(window)
     game.check_briefing(1, shot="briefing-mission1")
     check_untouched("the briefing")
@@ -559,9 +587,9 @@ def case_windows(s):
 def case_missing_picture(s):
     """A picture file missing beside the program ends it, with a message naming the
     file and a non-zero status: one read at start-up, one read by a command."""
-    s.start_x()
+    s.start()
     for missing, program in (("sonda1.bmp", None), ("sondafoto.bmp", ["HACEFOTO"])):
-        folder = os.path.join(s.tmp, "game-without-" + missing)
+        folder = os.path.join(s.workdir, "game-without-" + missing)
         os.makedirs(folder)
         for name in os.listdir(s.bin_dir):
             if name == "vorun" or (name.endswith(".bmp") and name != missing):
@@ -601,22 +629,33 @@ CASES = {
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--bin", required=True, help="folder of the built vorun")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
-    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--list", action="store_true",
+                        help="print the names of the cases, one a line, and end")
+    parser.add_argument("--bin", help="folder of the built vorun")
+    parser.add_argument("--shots", help="folder for the screenshots")
+    parser.add_argument("case", nargs="?", choices=sorted(CASES))
     args = parser.parse_args()
+    if args.list:
+        print("\n".join(CASES))
+        return 0
+    if not (args.bin and args.shots and args.case):
+        parser.error("--bin, --shots and a case are needed")
 
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "wmctrl", "import", "convert"):
-        if shutil.which(tool) is None:
-            print("missing tool: %s (bash scripts/install-deps.sh test)" % tool, file=sys.stderr)
-            return 1
+    missing = missing_tools()
+    if missing:
+        print("missing tools: %s (bash scripts/install-deps.sh test)" % " ".join(missing),
+              file=sys.stderr)
+        return 1
 
     # ctest's timeout and Ctrl+C end the case through its clean-up.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(130))
+    stop_on_signals()
     session = Session(args.bin, args.shots, args.case)
     began = time.monotonic()
     try:
         CASES[args.case](session)
+    except KeyboardInterrupt:
+        print("interrupted")
+        return 130
     except Exception:
         traceback.print_exc()
         try:
