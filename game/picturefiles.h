@@ -10,11 +10,12 @@ namespace picturefiles {
 // The path of a file literal inside a folder.
 QString pathOf(const QString &folder, const QString &file);
 
-// Reads a picture; on failure returns a null image and says why, naming the file.
+// Reads a picture; on failure returns a null image and says what is wrong with
+// the file, naming it: missing, not a file, unreadable, cut short or no picture.
 QImage read(const QString &folder, const QString &file, QString *error);
 
-// Reads a picture from the program's folder. A file that is missing or is not a
-// readable picture ends the program with a message naming it and exit status 1.
+// Reads a picture from the program's folder. A file that cannot be read as a
+// whole picture ends the program with that message and exit status 1.
 QImage readOrQuit(const QString &file);
 
 } // namespace picturefiles
