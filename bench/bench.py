@@ -444,6 +444,35 @@ def measure_pace(display, game_bin, reps):
     return {"pace": pace, "pace_click": median(from_click)}
 
 
+def measure_longline(args):
+    """Builds bench/longline.cpp (CMake target longline-bench, not built by
+    default) in the build folder and runs it under the offscreen platform: the
+    seconds a paste of one line of 256 KiB and of 1 MiB takes in the real main
+    window, until the program box has been drawn again."""
+    log("\n== long line (one line pasted into the program box, offscreen)")
+    build_dir = os.path.abspath(args.build_dir)
+    subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build_dir, "--target", "longline-bench",
+                    "-j", str(os.cpu_count() or 2)], check=True, stdout=subprocess.DEVNULL)
+    bin_dir = os.path.join(build_dir, "bin")
+    try:
+        out = subprocess.run([os.path.join(bin_dir, "longline-bench"), "256", "1024"],
+                             cwd=bin_dir, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                             capture_output=True, text=True, timeout=900)
+    except subprocess.TimeoutExpired:
+        raise BenchError("the long-line paste took more than 15 minutes")
+    pastes = {}
+    for line in out.stdout.splitlines():
+        log("  " + line)
+        m = re.match(r"(\d+) KiB line: paste ([\d.]+) s", line)
+        if m:
+            pastes[int(m.group(1))] = float(m.group(2))
+    if out.returncode != 0 or len(pastes) != 2:
+        raise BenchError(f"longline-bench ended with status {out.returncode}: {out.stderr.strip()}")
+    return pastes
+
+
 def measure_bare_idle(display, bare_bin, window):
     log(f"\n== bare window at rest ({window} s after its second window mapped)")
     bare = App(display, bare_bin, r"", BARE_SECOND, "bare")
@@ -625,9 +654,9 @@ def main():
     parser.add_argument("--game", help="the game's executable (default: build it in --build-dir)")
     parser.add_argument("--build-dir", default=os.path.join(ROOT, "build-bench"),
                         help="where to build the game and the bare window (default build-bench)")
-    parser.add_argument("--only", default="startup,pace,idle,soak",
+    parser.add_argument("--only", default="startup,pace,longline,idle,soak",
                         help="comma-separated sections to run (default all:"
-                             " startup,pace,idle,soak)")
+                             " startup,pace,longline,idle,soak)")
     parser.add_argument("--soak-runs", type=int, help="runs in the soak (default 200, quick 20)")
     args = parser.parse_args()
 
@@ -669,6 +698,8 @@ def main():
             attempt("startup", lambda: measure_startup(display, game_bin, bare_bin, startup_reps))
         if "pace" in sections:
             attempt("pace", lambda: measure_pace(display, game_bin, pace_reps))
+        if "longline" in sections:
+            attempt("longline", lambda: measure_longline(args))
         if "idle" in sections or "soak" in sections:
             game = Game(display, game_bin)
             try:
@@ -700,6 +731,8 @@ def main():
         if p:
             row("run pace, first progress -> failure / 10 / 0.7 s", f"{p['pace']:.4f}",
                 "<= 1.03", p["pace"] <= 1.03)
+        for kib, seconds in sorted(figures.get("longline", {}).items()):
+            row(f"long line, paste of {kib} KiB, seconds", f"{seconds:.3f}", "< 1", seconds < 1)
         i = figures.get("idle")
         if i:
             row("idle CPU, % of one core", f"{i['cpu']:.3f}", "< 1", i["cpu"] < 1)

@@ -5,12 +5,15 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QProgressBar>
 
 frmejecucion::frmejecucion(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Form1"));
+    // No icon: an icon set empty keeps the program's icon from being taken instead.
+    setWindowIcon(QIcon());
     setFixedSize(twips::rect(0, 0, 4680, 765).size());
     setModal(true);
     QPalette p = palette();

@@ -12,19 +12,55 @@
 #include "label.h"
 #include "pictureboxview.h"
 #include "picturefiles.h"
+#include "programbox.h"
+#include "sessionend.h"
 #include "shape.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSessionManager>
 
 namespace {
+
+// A button of the main window. Return and Enter press it when it has the
+// focus, as Space does, as the buttons of the game's other windows do; yet it
+// never becomes the window's default button, so Enter in the program box
+// still starts a new line.
+class CommandButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// The session manager behind the end of the session.
+class SessionManagerEnd : public SessionEnd
+{
+public:
+    explicit SessionManagerEnd(QSessionManager &manager) : manager(manager) {}
+    bool allowsInteraction() override { return manager.allowsInteraction(); }
+    void cancel() override { manager.cancel(); }
+
+private:
+    QSessionManager &manager;
+};
 
 QPushButton *button(const QString &text, float left, float top, float width, float height,
                     QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new CommandButton(text, parent);
     b->setGeometry(twips::rect(left, top, width, height));
     b->setFont(fonts::gameFont(QStringLiteral("Arial Black"), 8.25, fonts::Bold));
     b->setAutoDefault(false);
@@ -65,11 +101,9 @@ VorunWindow::VorunWindow(QWidget *parent)
     Label2->setTextColour(Qt::white);
     Image5 = new PictureBoxView(vorun.Image5, this);
 
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new ProgramBox(this);
     Text1->setGeometry(twips::rect(7875, 1050, 3765, 4440));
     Text1->setFont(fonts::gameFont(QStringLiteral("Arial"), 11.25, fonts::Bold));
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);
 
     Command1 = button(QStringLiteral("EJECUTAR  PROGRAMA"), 7950, 5775, 3690, 615, this);
@@ -93,6 +127,17 @@ VorunWindow::VorunWindow(QWidget *parent)
 
     Timer1.setInterval(300);
     connect(&Timer1, &QTimer::timeout, this, [this] { vorun.Timer1_Timer(); });
+
+    // Qt closes no window when the desktop session ends: the game is asked
+    // here. When the session has ended the application quits, which closes
+    // every window; that close has been answered already and asks no more.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &manager) {
+                SessionManagerEnd session(manager);
+                endOfSession(session);
+            },
+            Qt::DirectConnection);
+    qApp->installEventFilter(this);
 
     vorun.setObserver(this);
     vorun.Form_Load();
@@ -143,11 +188,31 @@ void VorunWindow::Command5_Click()
     vorun.Command5_Click();
 }
 
+void VorunWindow::endOfSession(SessionEnd &session)
+{
+    // Without leave to show a window the session ends, and the game with it.
+    if (!session.allowsInteraction())
+        return;
+    if (vorun.running()) {
+        session.cancel();
+        return;
+    }
+    frmSalir window(vorun, this);
+    window.showModal();
+    if (vorun.salida != QLatin1String("si"))
+        session.cancel();
+}
+
 void VorunWindow::closeEvent(QCloseEvent *event)
 {
     // A run's own windows are the only ones that take input while it runs.
     if (vorun.running()) {
         event->ignore();
+        return;
+    }
+    // The session has ended, and endOfSession has asked if it could.
+    if (quitting) {
+        event->accept();
         return;
     }
     frmSalir window(vorun, this);
@@ -165,6 +230,16 @@ void VorunWindow::resizeEvent(QResizeEvent *event)
     // parts of the scene as mission 5 left it stay on the screen.
     QWidget::resizeEvent(event);
     update();
+}
+
+bool VorunWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        quitting = true;
+        // Should a window refuse the quit, later close requests ask again.
+        QMetaObject::invokeMethod(this, [this] { quitting = false; }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VorunWindow::Retardo(const QString &mensaje)

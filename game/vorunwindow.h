@@ -8,8 +8,9 @@
 
 class Label;
 class PictureBoxView;
+class ProgramBox;
+class SessionEnd;
 class Shape;
-class QPlainTextEdit;
 class QPushButton;
 
 // The main window "Investigación en Vorun": the planet's surface with the
@@ -35,7 +36,7 @@ public:
     PictureBoxView *Image4;
     Label *Label2;
     PictureBoxView *Image5;
-    QPlainTextEdit *Text1;
+    ProgramBox *Text1;
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Command4;
@@ -51,6 +52,10 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+
+    // The desktop session is ending: asked like a close request where the
+    // session lets the game ask, refused during a run.
+    void endOfSession(SessionEnd &session);
 
     // GameWindows
     void Retardo(const QString &mensaje) override;
@@ -68,7 +73,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;  // the close request
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     PictureBoxView *viewOf(const PictureBox &box) const;
+
+    // The application is quitting: the session has ended, after endOfSession.
+    bool quitting = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -16,6 +17,8 @@ frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setFixedSize(twips::rect(0, 0, 7380, 5100).size());
+    // No icon: an icon set empty keeps the program's icon from being taken instead.
+    setWindowIcon(QIcon());
     setFocusPolicy(Qt::StrongFocus);
 
     // Created back to front: the texts lie over the photograph. The photograph

@@ -1,6 +1,7 @@
 // The main window: its controls, their order and focus, the program box's
-// line breaks, the scene drawn from float twips, the close request, and a
-// short run through the real progress and failure windows.
+// line breaks and wrapping, the scene drawn from float twips, the close
+// request, keys on the buttons, and a short run through the real progress and
+// failure windows.
 
 #include "frmejecucion.h"
 #include "frmmensaje.h"
@@ -8,13 +9,18 @@
 #include "label.h"
 #include "modalwatcher.h"
 #include "pictureboxview.h"
+#include "programbox.h"
 #include "shape.h"
 #include "vorunwindow.h"
 
+#include <QClipboard>
 #include <QFontInfo>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +47,41 @@ QString textOf(QWidget *widget)
     return QString();
 }
 
+// The lines one line of the program box is drawn in, as it wraps.
+QStringList wrappedLines(ProgramBox *box, int lineNumber)
+{
+    const QTextBlock block = box->document()->findBlockByNumber(lineNumber);
+    box->document()->documentLayout()->blockBoundingRect(block);  // lays it out if need be
+    QStringList lines;
+    const QTextLayout *layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    return lines;
+}
+
+// Whether a line wraps only at blanks: every wrapped line but the last ends in one.
+bool wrapsAtBlanks(const QStringList &lines)
+{
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].endsWith(QLatin1Char(' ')))
+            return false;
+    }
+    return true;
+}
+
+// Command words with blanks between them, "AVANZARD HACEFOTO AVANZARD ...",
+// exactly length characters long.
+QString wordsLine(int length)
+{
+    return QStringLiteral("AVANZARD HACEFOTO ").repeated(length / 18 + 1).left(length);
+}
+
+// A command word and then letters without a blank, length characters in all.
+QString lettersLine(int length)
+{
+    return QStringLiteral("AVANZARD") + QString(length - 8, QLatin1Char('X'));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -56,9 +97,17 @@ private slots:
     void sceneFollowsFloatTwips();
     void programTextUsesCarriageReturns_data();
     void programTextUsesCarriageReturns();
+    void programBoxWraps_data();
+    void programBoxWraps();
+    void longLinesSwitchWrapping_data();
+    void longLinesSwitchWrapping();
     void borrar();
     void closeRequest_data();
     void closeRequest();
+    void returnAndEnterPressAFocusedButton_data();
+    void returnAndEnterPressAFocusedButton();
+    void returnAndEnterInTheProgramBoxStartANewLine_data();
+    void returnAndEnterInTheProgramBoxStartANewLine();
     void runThroughRealWindows();
     void anyTextRunsWithoutHanging_data();
     void anyTextRunsWithoutHanging();
@@ -212,12 +261,147 @@ void MainWindowTest::programTextUsesCarriageReturns()
     QCOMPARE(w.programText(), handed);
 }
 
+// How one line wraps in the box: at blanks, and anywhere only within a word
+// wider than the box or while a line is longer than ProgramBox::longLine.
+void MainWindowTest::programBoxWraps_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("anywhere");     // the box wraps every line anywhere
+    QTest::addColumn<bool>("atBlanks");     // this line wraps only at blanks
+
+    const int limit = ProgramBox::longLine;
+    QTest::newRow("command words wrap at the blanks between them") << wordsLine(120) << false
+                                                                   << true;
+    QTest::newRow("a word wider than the box breaks inside it")
+        << "AVANZARD " + QString(80, 'X') + " HACEFOTO" << false << false;
+    QTest::newRow("words up to the long-line limit wrap at blanks") << wordsLine(limit) << false
+                                                                    << true;
+    QTest::newRow("words past the limit wrap anywhere") << wordsLine(limit + 1) << true << false;
+    QTest::newRow("letters past the limit wrap anywhere") << lettersLine(limit + 1) << true
+                                                          << false;
+}
+
+void MainWindowTest::programBoxWraps()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, anywhere);
+    QFETCH(bool, atBlanks);
+
+    VorunWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Text1->setPlainText(line);
+    QCOMPARE(w.Text1->wrapsAnywhere(), anywhere);
+    QCOMPARE(w.Text1->wordWrapMode(), anywhere ? QTextOption::WrapAnywhere
+                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QStringList lines = wrappedLines(w.Text1, 0);
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(QString()), line);
+    QCOMPARE(wrapsAtBlanks(lines), atBlanks);
+}
+
+// Edits that bring a line past ProgramBox::longLine, or take the last such
+// line away, switch the box's wrapping; the first line, of command words,
+// wraps at blanks again once the long line has gone.
+void MainWindowTest::longLinesSwitchWrapping_data()
+{
+    QTest::addColumn<QString>("text");       // in the box before the edits
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QTestEventList>("edits");
+    QTest::addColumn<bool>("anywhere");
+
+    const int limit = ProgramBox::longLine;
+    const QString words = wordsLine(120);
+    const QString atLimit = lettersLine(limit);
+    const QString longLine = lettersLine(limit + 1);
+    // QTestEventList copies only by construction; it is started afresh per group.
+    QTestEventList edits;
+    const auto fromTheEnd = [&edits] {
+        edits.clear();
+        edits.addKeyClick(Qt::Key_End, Qt::ControlModifier);
+    };
+
+    fromTheEnd();
+    edits.addKeyClick(Qt::Key_Return);
+    edits.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("a long line pasted in wraps anywhere") << words << longLine << edits << true;
+    QTest::newRow("ordinary lines pasted in wrap at blanks")
+        << words << words + "\n" + atLimit << edits << false;
+
+    fromTheEnd();
+    edits.addKeyClick(Qt::Key_X);
+    QTest::newRow("a line typed past the limit wraps anywhere")
+        << words + "\n" + atLimit << "" << edits << true;
+
+    fromTheEnd();
+    edits.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("Backspace back to the limit wraps at blanks again")
+        << words + "\n" + longLine << "" << edits << false;
+    QTest::newRow("Backspace on one of two long lines still wraps anywhere")
+        << words + "\n" + longLine + "\n" + longLine << "" << edits << true;
+
+    fromTheEnd();
+    for (int i = 0; i < 10; ++i)
+        edits.addKeyClick(Qt::Key_Left);
+    edits.addKeyClick(Qt::Key_Return);
+    QTest::newRow("Return splitting the long line wraps at blanks again")
+        << words + "\n" + longLine << "" << edits << false;
+    edits.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("undoing that split wraps anywhere again")
+        << words + "\n" + longLine << "" << edits << true;
+
+    fromTheEnd();
+    edits.addKeyClick(Qt::Key_Return);
+    edits.addKeyClicks("AVANZARD");
+    QTest::newRow("an ordinary line after the long one still wraps anywhere")
+        << longLine + "\n" + words << "" << edits << true;
+
+    edits.clear();
+    edits.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    edits.addKeyClick(Qt::Key_Delete);
+    edits.addKeyClicks(words);
+    QTest::newRow("words typed over the long line wrap at blanks") << longLine << "" << edits
+                                                                   << false;
+}
+
+void MainWindowTest::longLinesSwitchWrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QFETCH(QTestEventList, edits);
+    QFETCH(bool, anywhere);
+
+    VorunWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Text1->setPlainText(text);
+    const QStringList lines = text.split('\n');
+    const bool longAtStart = std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+        return line.size() > ProgramBox::longLine;
+    });
+    QCOMPARE(w.Text1->wrapsAnywhere(), longAtStart);
+    QApplication::clipboard()->setText(clipboard);
+    edits.simulate(w.Text1);
+
+    QCOMPARE(w.Text1->wrapsAnywhere(), anywhere);
+    if (!anywhere) {
+        const QStringList wrapped = wrappedLines(w.Text1, 0);
+        QVERIFY(wrapped.size() > 1);
+        QVERIFY(wrapsAtBlanks(wrapped));
+    }
+}
+
 void MainWindowTest::borrar()
 {
     VorunWindow w;
     w.Text1->setPlainText("AVANZARD\nAVANZARD");
     QTest::mouseClick(w.Command5, Qt::LeftButton);
     QVERIFY(w.Text1->toPlainText().isEmpty());
+    // Emptying the box of a long line brings back wrapping at blanks.
+    w.Text1->setPlainText(lettersLine(ProgramBox::longLine + 1));
+    QVERIFY(w.Text1->wrapsAnywhere());
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    QVERIFY(!w.Text1->wrapsAnywhere());
     QCOMPARE(w.vorun.mision, 1);
     QCOMPARE(w.vorun.Image2.left(), 600.0f);
 }
@@ -266,6 +450,84 @@ void MainWindowTest::closeRequest()
     // Refusing leaves the game as it was.
     QCOMPARE(w.Text1->toPlainText(), "AVANZARD");
     QCOMPARE(w.vorun.mision, 1);
+}
+
+// Return and Enter on a button that has the focus press it, as a click does:
+// the window it opens comes up (and is closed by its close box), or the
+// program box is emptied. No other button is pressed.
+void MainWindowTest::returnAndEnterPressAFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");    // the class of the window it opens
+    QTest::addColumn<QString>("program");  // the program box afterwards
+
+    const QList<std::pair<const char *, int>> keys{{"Return", Qt::Key_Return},
+                                                   {"Enter", Qt::Key_Enter}};
+    for (const auto &[name, key] : keys) {
+        QTest::addRow("EJECUTAR  PROGRAMA, %s", name) << "Command1" << key << "frmMensaje" << "";
+        QTest::addRow("AYUDA, %s", name) << "Command2" << key << "frmayuda" << "X";
+        QTest::addRow("MISIÓN, %s", name) << "Command4" << key << "frmmision" << "X";
+        QTest::addRow("BORRAR, %s", name) << "Command5" << key << "" << "";
+        QTest::addRow("SALIR, %s", name) << "Command3" << key << "frmSalir" << "X";
+    }
+}
+
+void MainWindowTest::returnAndEnterPressAFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    QFETCH(QString, program);
+
+    VorunWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text1->setPlainText("X");  // no command: a run fails at once
+    auto *focused = qobject_cast<QPushButton *>(control(w, button));
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QMap<QPushButton *, int> clicks;
+    for (QPushButton *b : {w.Command1, w.Command2, w.Command3, w.Command4, w.Command5})
+        connect(b, &QPushButton::clicked, [&clicks, b] { ++clicks[b]; });
+    QStringList seen;
+    ModalWatcher watcher([&](QWidget *modal) {
+        seen << modal->metaObject()->className();
+        modal->close();
+    });
+
+    QTest::keyClick(w.windowHandle(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(clicks, (QMap<QPushButton *, int>{{focused, 1}}));
+    QCOMPARE(seen, opens.isEmpty() ? QStringList() : QStringList{opens});
+    QCOMPARE(w.Text1->toPlainText(), program);
+    QVERIFY(w.isVisible());
+    QVERIFY(!focused->isDefault());
+}
+
+void MainWindowTest::returnAndEnterInTheProgramBoxStartANewLine_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::returnAndEnterInTheProgramBoxStartANewLine()
+{
+    QFETCH(int, key);
+    VorunWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.Text1);
+    int clicks = 0;
+    for (QPushButton *b : {w.Command1, w.Command2, w.Command3, w.Command4, w.Command5})
+        connect(b, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClicks(QApplication::focusWidget(), "AVANZARD");
+    QTest::keyClick(w.windowHandle(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "HACEFOTO");
+    QCOMPARE(w.programText(), "AVANZARD\r\nHACEFOTO");
+    QCOMPARE(clicks, 0);
 }
 
 void MainWindowTest::runThroughRealWindows()

@@ -1,6 +1,6 @@
-// The progress, failure and success windows: their layouts, the progress
-// bar's 100 ticks, the failure window that only its close box closes, and a
-// fresh window on every call.
+// The progress, failure and success windows: their layouts and icons, the
+// progress bar's 100 ticks of 7 ms, the failure window that only its close box
+// closes, and a fresh window on every call.
 
 #include "frmejecucion.h"
 #include "frmexito.h"
@@ -9,6 +9,7 @@
 #include "modalwatcher.h"
 #include "vorunwindow.h"
 
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -18,9 +19,11 @@ class ReportWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void layouts_data();
     void layouts();
     void progressBarFillsInOneHundredTicks();
+    void progressTimerTicksEverySevenMilliseconds();
     void progressWindowClosesItselfAndTakesNoKeys();
     void failureWindowRefusesKeys_data();
     void failureWindowRefusesKeys();
@@ -28,15 +31,26 @@ private slots:
     void successWindowClosesByItsCloseBox();
 };
 
+void ReportWindowsTest::initTestCase()
+{
+    // The program's icon, as the game sets it for every window that has one.
+    QPixmap icon(48, 48);
+    icon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(icon));
+}
+
 void ReportWindowsTest::layouts_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QRect>("place");   // client area on the screen, in pixels
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("programIcon");  // the program's icon, or none at all
 
-    QTest::newRow("progress") << "frmejecucion" << QRect(106, 174, 312, 51) << "Form1";
-    QTest::newRow("failure") << "frmMensaje" << QRect(169, 164, 467, 223) << "Fallo en la misión";
-    QTest::newRow("success") << "frmexito" << QRect(169, 164, 496, 282) << "Misión Completada!!!";
+    QTest::newRow("progress") << "frmejecucion" << QRect(106, 174, 312, 51) << "Form1" << false;
+    QTest::newRow("failure") << "frmMensaje" << QRect(169, 164, 467, 223) << "Fallo en la misión"
+                             << true;
+    QTest::newRow("success") << "frmexito" << QRect(169, 164, 496, 282) << "Misión Completada!!!"
+                             << true;
 }
 
 void ReportWindowsTest::layouts()
@@ -44,12 +58,16 @@ void ReportWindowsTest::layouts()
     QFETCH(QString, window);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
+    QFETCH(bool, programIcon);
 
     QWidget parent;
     QDialog *shown = nullptr;
     QRect seen;
+    qint64 iconSeen = -1;
     ModalWatcher watcher([&](QWidget *modal) {
         seen = modal->geometry();
+        iconSeen = modal->windowIcon().cacheKey();
+        QCOMPARE(modal->windowIcon().isNull(), !programIcon);
         modal->close();
     });
     if (window == "frmejecucion") {
@@ -86,6 +104,7 @@ void ReportWindowsTest::layouts()
     }
     QVERIFY(shown);
     QCOMPARE(seen, place);
+    QCOMPARE(iconSeen == QApplication::windowIcon().cacheKey(), programIcon);
 }
 
 void ReportWindowsTest::progressBarFillsInOneHundredTicks()
@@ -103,6 +122,22 @@ void ReportWindowsTest::progressBarFillsInOneHundredTicks()
     QCOMPARE(w.result(), int(QDialog::Accepted));
     w.Timer1_Timer();
     QCOMPARE(w.contador, qint16(100));
+}
+
+void ReportWindowsTest::progressTimerTicksEverySevenMilliseconds()
+{
+    frmejecucion w;
+    bool runningWhileShown = false;
+    int interval = 0;
+    QTimer::singleShot(0, &w, [&] {
+        runningWhileShown = w.isVisible() && w.Timer1.isActive();
+        interval = w.Timer1.interval();
+    });
+    w.showModal();
+    QVERIFY(runningWhileShown);
+    QCOMPARE(interval, 7);
+    QCOMPARE(w.Timer1.timerType(), Qt::PreciseTimer);
+    QVERIFY(!w.Timer1.isActive());
 }
 
 void ReportWindowsTest::progressWindowClosesItselfAndTakesNoKeys()
@@ -156,9 +191,11 @@ void ReportWindowsTest::successButtonIsFreshOnEveryCall()
         seen << w->Label1->text() + " | " + w->Command1->text();
         QTest::mouseClick(w->Command1, Qt::LeftButton);
     });
+    game.Exito("Misión   4   Completada con Éxito!!!", 4);
     game.Exito("Misión   5   Completada con Éxito!!!", 5);
     game.Exito("Misión   1   Completada con Éxito!!!", 1);
-    QCOMPARE(seen, (QStringList{"Misión   5   Completada con Éxito!!! | Terminar",
+    QCOMPARE(seen, (QStringList{"Misión   4   Completada con Éxito!!! | Siguiente Misión ",
+                                "Misión   5   Completada con Éxito!!! | Terminar",
                                 "Misión   1   Completada con Éxito!!! | Siguiente Misión "}));
 }
 

@@ -4,6 +4,7 @@
 #include "twips.h"
 #include "windowtesting.h"
 
+#include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,7 +26,8 @@ private slots:
     void clicks();
     // However it is asked to close, the main window is asked for once.
     void unloadedOnce();
-    // Frameless, out of the task bar, centred, its texts whole within their boxes.
+    // Frameless, out of the task bar, without an icon, centred, its texts whole
+    // within their boxes.
     void layout();
 };
 
@@ -117,12 +119,19 @@ void FrmSplashTest::unloadedOnce()
 
 void FrmSplashTest::layout()
 {
+    // The program's icon, set before any window as the game does: the splash
+    // does not take it.
+    QPixmap icon(48, 48);
+    icon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(icon));
+
     frmSplash splash;
     splash.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
     QCOMPARE(splash.windowType(), Qt::Tool);
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(splash.windowIcon().isNull());
     QCOMPARE(splash.size(), QSize(492, 340));
     const QPoint centre = splash.screen()->geometry().center();
     QVERIFY((splash.geometry().center() - centre).manhattanLength() <= 1);
