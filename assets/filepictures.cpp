@@ -1,7 +1,7 @@
 // The picture files the game reads from its folder at run time.
 
-#include "artwork.h"
-#include "filepictures.h"
+#include "assets/artwork.h"
+#include "assets/filepictures.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // The program icon (the red planet Vorun) and the pointing-hand cursor.
 
-#include "artwork.h"
-#include "painting.h"
+#include "assets/artwork.h"
+#include "assets/painting.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 // The landscape of Vorun: teal sky, orange hills, the orange plain the probe
 // drives on and the brown ground along the bottom.
 
-#include "artwork.h"
-#include "painting.h"
+#include "assets/artwork.h"
+#include "assets/painting.h"
 
 #include <iterator>
 #include <vector>

@@ -1,6 +1,6 @@
 // makepictures FOLDER: writes the game's picture files into FOLDER.
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "assets/painting.h"
 
 #include <QRandomGenerator>
 #include <QtMath>

@@ -1,8 +1,8 @@
 // Two "photographs": the cratered planet under a pink sky for the success
 // window, and the rocky red plain with a landed craft for the opening window.
 
-#include "artwork.h"
-#include "painting.h"
+#include "assets/artwork.h"
+#include "assets/painting.h"
 
 #include <QRandomGenerator>
 #include <QtMath>

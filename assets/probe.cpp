@@ -3,10 +3,10 @@
 // (treads, wheels and antenna in different phases), taking a photograph, and
 // reaching down with its arm; the left-facing pictures are their mirrors.
 
-#include "filepictures.h"
+#include "assets/filepictures.h"
 
-#include "artwork.h"
-#include "painting.h"
+#include "assets/artwork.h"
+#include "assets/painting.h"
 
 #include <QtMath>
 #include <cmath>

@@ -2,9 +2,9 @@
 // where the plain's orange meets the brown ground, so that the pictures blend
 // into the landscape they are drawn over.
 
-#include "artwork.h"
-#include "filepictures.h"
-#include "painting.h"
+#include "assets/artwork.h"
+#include "assets/filepictures.h"
+#include "assets/painting.h"
 
 namespace artwork {
 

@@ -1,8 +1,8 @@
 // Cartoons for the failure and exit windows: a rocket crashed into the ground,
 // and a lander on its legs seen through a round porthole.
 
-#include "artwork.h"
-#include "painting.h"
+#include "assets/artwork.h"
+#include "assets/painting.h"
 
 #include <QRandomGenerator>
 #include <QtMath>

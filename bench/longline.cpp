@@ -6,9 +6,9 @@
 //
 //     longline-bench [KiB ...]      default: 256 1024
 
-#include "fonts.h"
-#include "programbox.h"
-#include "vorunwindow.h"
+#include "game/programbox.h"
+#include "game/vorunwindow.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QClipboard>

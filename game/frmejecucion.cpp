@@ -1,8 +1,9 @@
-#include "frmejecucion.h"
+#include "game/frmejecucion.h"
 
-#include "fonts.h"
-#include "label.h"
-#include "twips.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -17,12 +18,12 @@ frmejecucion::frmejecucion(QWidget *parent)
     setFixedSize(twips::rect(0, 0, 4680, 765).size());
     setModal(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, twips::colour(0x000080FF));
+    p.setColor(QPalette::Window, fromBgr(0x000080FF));
     setPalette(p);
     setAutoFillBackground(true);
 
     Label1 = new Label(QString(), 300, 75, 3165, 240, this);
-    Label1->setBackgroundColour(twips::colour(0x000080FF));
+    Label1->setBackgroundColour(fromBgr(0x000080FF));
     Label1->setFont(fonts::gameFont(QStringLiteral("MS Sans Serif"), 9.75, fonts::Bold));
 
     ProgressBar1 = new QProgressBar(this);

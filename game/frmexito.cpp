@@ -1,9 +1,9 @@
-#include "frmexito.h"
+#include "game/frmexito.h"
 
-#include "artwork.h"
-#include "fonts.h"
-#include "label.h"
-#include "twips.h"
+#include "assets/artwork.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
 
 #include <QPixmap>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modalwindow.h"
+#include "widgets/modalwindow.h"
 
 class Label;
 class QLabel;

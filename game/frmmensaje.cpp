@@ -1,10 +1,11 @@
-#include "frmmensaje.h"
+#include "game/frmmensaje.h"
 
-#include "artwork.h"
-#include "fonts.h"
-#include "label.h"
-#include "shape.h"
-#include "twips.h"
+#include "assets/artwork.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/shape.h"
+#include "widgets/twips.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -12,7 +13,7 @@
 frmMensaje::frmMensaje(QWidget *parent)
     : ModalWindow(QStringLiteral("Fallo en la misión"), 2535, 2460, 7005, 3345, parent)
 {
-    const QColor red = twips::colour(0x000000FF);
+    const QColor red = fromBgr(0x000000FF);
     setBackgroundColour(red);
 
     // Created back to front, so each lies over the ones before it.

@@ -1,10 +1,10 @@
 // The game starts on the splash; closing it shows the main window, maximised.
 
-#include "fonts.h"
-#include "frmsplash.h"
-#include "vorunwindow.h"
+#include "game/vorunwindow.h"
+#include "widgets/fonts.h"
+#include "windows/frmsplash.h"
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 #include <QApplication>
 #include <QIcon>

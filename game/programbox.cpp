@@ -1,4 +1,4 @@
-#include "programbox.h"
+#include "game/programbox.h"
 
 #include <QMimeData>
 #include <QTextBlock>

@@ -1,21 +1,22 @@
-#include "vorunwindow.h"
+#include "game/vorunwindow.h"
 
-#include "artwork.h"
-#include "fonts.h"
-#include "frmayuda.h"
-#include "frmejecucion.h"
-#include "frmexito.h"
-#include "frmfinal.h"
-#include "frmmensaje.h"
-#include "frmmision.h"
-#include "frmsalir.h"
-#include "label.h"
-#include "pictureboxview.h"
-#include "picturefiles.h"
-#include "programbox.h"
-#include "sessionend.h"
-#include "shape.h"
-#include "twips.h"
+#include "assets/artwork.h"
+#include "game/frmejecucion.h"
+#include "game/frmexito.h"
+#include "game/frmmensaje.h"
+#include "game/programbox.h"
+#include "game/sessionend.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/pictureboxview.h"
+#include "widgets/picturefiles.h"
+#include "widgets/shape.h"
+#include "widgets/twips.h"
+#include "windows/frmayuda.h"
+#include "windows/frmfinal.h"
+#include "windows/frmmision.h"
+#include "windows/frmsalir.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,7 +75,7 @@ VorunWindow::VorunWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Investigación en Vorun"));
     QPalette p = palette();
-    p.setColor(QPalette::Window, twips::colour(0x0080C0FF));
+    p.setColor(QPalette::Window, fromBgr(0x0080C0FF));
     setPalette(p);
     setAutoFillBackground(true);
     resize(twips::rect(0, 0, 7425, 6495).size());
@@ -90,8 +91,8 @@ VorunWindow::VorunWindow(QWidget *parent)
     // the capsule in front of it.
     Image1 = new PictureBoxView(vorun.Image1, this);
     Image2 = new PictureBoxView(vorun.Image2, this);
-    Shape1 = Shape::rectangle(225, 525, 7365, 7215, 5, twips::colour(0x000040C0), this);
-    Line1 = Shape::horizontalLine(7875, 11700, 6600, 3, twips::colour(0x000080FF), this);
+    Shape1 = Shape::rectangle(225, 525, 7365, 7215, 5, fromBgr(0x000040C0), this);
+    Line1 = Shape::horizontalLine(7875, 11700, 6600, 3, fromBgr(0x000080FF), this);
     Label1 = new Label(QStringLiteral("PROGRAMA  SONDA:"), 7875, 525, 3765, 390, this);
     Label1->setFont(fonts::gameFont(QStringLiteral("Arial"), 11.25, fonts::Bold));
     Image3 = new PictureBoxView(vorun.Image3, this);

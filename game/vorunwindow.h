@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindows.h"
-#include "vorun.h"
+#include "game/core/gamewindows.h"
+#include "game/core/vorun.h"
 
 #include <QTimer>
 #include <QWidget>

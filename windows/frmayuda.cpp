@@ -1,9 +1,10 @@
-#include "frmayuda.h"
+#include "windows/frmayuda.h"
 
-#include "fonts.h"
-#include "label.h"
-#include "shape.h"
-#include "twips.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/shape.h"
+#include "widgets/twips.h"
 
 #include <QPushButton>
 
@@ -24,7 +25,7 @@ Label *helpLabel(const QString &text, float left, float top, float width, float 
 frmayuda::frmayuda(QWidget *parent)
     : ModalWindow(QStringLiteral("Ayuda"), 2535, 810, 7140, 6825, parent)
 {
-    setBackgroundColour(twips::colour(0x0080C0FF));
+    setBackgroundColour(fromBgr(0x0080C0FF));
 
     const QFont heading = fonts::gameFont(QStringLiteral("Arial"), 9.75, fonts::Bold);
     const QFont command = fonts::gameFont(QStringLiteral("Arial"), 9);

@@ -1,12 +1,13 @@
-#include "frmfinal.h"
+#include "windows/frmfinal.h"
 
-#include "artwork.h"
-#include "fonts.h"
-#include "label.h"
-#include "pictureboxview.h"
-#include "picturefiles.h"
-#include "twips.h"
-#include "walkingcycle.h"
+#include "assets/artwork.h"
+#include "game/core/walkingcycle.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/pictureboxview.h"
+#include "widgets/picturefiles.h"
+#include "widgets/twips.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -34,7 +35,7 @@ frmfinal::frmfinal(QWidget *parent)
 
     Label1 = new Label(QStringLiteral("Bien Hecho!!!"), 225, 375, 5940, 540, this);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setTextColour(twips::colour(0x00FFFFFF));
+    Label1->setTextColour(fromBgr(0x00FFFFFF));
     Label1->setFont(fonts::gameFont(QStringLiteral("Impact"), 20.25, fonts::Italic));
 
     Label2 = new Label(QStringLiteral("Todas las misiones fueron terminadas con éxito. Eres un "
@@ -42,7 +43,7 @@ frmfinal::frmfinal(QWidget *parent)
                        225, 1050, 5940, 915, this);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
-    Label2->setTextColour(twips::colour(0x00FFFFFF));
+    Label2->setTextColour(fromBgr(0x00FFFFFF));
     Label2->setFont(fonts::gameFont(QStringLiteral("Arial Black"), 12));
 
     Timer1.setInterval(100);

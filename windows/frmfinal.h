@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modalwindow.h"
-#include "picturebox.h"
+#include "game/core/picturebox.h"
+#include "widgets/modalwindow.h"
 
 #include <QImage>
 #include <QTimer>

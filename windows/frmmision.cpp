@@ -1,9 +1,10 @@
-#include "frmmision.h"
+#include "windows/frmmision.h"
 
-#include "fonts.h"
-#include "label.h"
-#include "twips.h"
-#include "vorun.h"
+#include "game/core/vorun.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
 
 #include <QPushButton>
 
@@ -47,7 +48,7 @@ QString objectiveOf(qint16 mision)
 frmmision::frmmision(const Vorun &vorun, QWidget *parent)
     : ModalWindow(QString(), 945, 2700, 5850, 4440, parent)
 {
-    setBackgroundColour(twips::colour(0x0080C0FF));
+    setBackgroundColour(fromBgr(0x0080C0FF));
 
     Label1 = new Label(QString(), 150, 225, 5490, 540, this);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

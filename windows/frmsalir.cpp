@@ -1,10 +1,11 @@
-#include "frmsalir.h"
+#include "windows/frmsalir.h"
 
-#include "artwork.h"
-#include "fonts.h"
-#include "label.h"
-#include "twips.h"
-#include "vorun.h"
+#include "assets/artwork.h"
+#include "game/core/vorun.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -60,16 +61,16 @@ void frmSalir::Label3_Click()
 
 void frmSalir::Label2_MouseMove()
 {
-    Label2->setTextColour(twips::colour(0x000000FF));
+    Label2->setTextColour(fromBgr(0x000000FF));
 }
 
 void frmSalir::Label3_MouseMove()
 {
-    Label3->setTextColour(twips::colour(0x000000FF));
+    Label3->setTextColour(fromBgr(0x000000FF));
 }
 
 void frmSalir::Image1_MouseMove()
 {
-    Label3->setTextColour(twips::colour(0x00FFFFFF));
-    Label2->setTextColour(twips::colour(0x00FFFFFF));
+    Label3->setTextColour(fromBgr(0x00FFFFFF));
+    Label2->setTextColour(fromBgr(0x00FFFFFF));
 }

@@ -1,9 +1,9 @@
-#include "frmsplash.h"
+#include "windows/frmsplash.h"
 
-#include "artwork.h"
-#include "fonts.h"
-#include "label.h"
-#include "twips.h"
+#include "assets/artwork.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // game reads them, the left-facing probe, the walking cycle, the finale's
 // line, the hand cursor, and sprites that blend into the landscape.
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 #include <QDir>
 #include <QFile>

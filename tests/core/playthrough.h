@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recorder.h"
-#include "vorun.h"
+#include "game/core/vorun.h"
+#include "tests/support/recorder.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The interpreter: how the program text is split into lines and commands, how
 // the walk stops, and how the run is reported and reset.
 
-#include "playthrough.h"
+#include "tests/core/playthrough.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // failure its message and the scene the failure window shows, for each
 // success the scene the success window shows.
 
-#include "playthrough.h"
+#include "tests/core/playthrough.h"
 
 #include <QTest>
 

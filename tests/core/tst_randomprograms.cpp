@@ -2,7 +2,7 @@
 // every run ends with one report, the scene of the current mission at its
 // start, the program box empty and the probe walking again.
 
-#include "playthrough.h"
+#include "tests/core/playthrough.h"
 
 #include <QRandomGenerator>
 #include <QTest>

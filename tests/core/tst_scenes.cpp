@@ -1,7 +1,7 @@
 // The scenes of the missions as set-up and reset leave them, and the probe's
 // walking on the spot between runs.
 
-#include "playthrough.h"
+#include "tests/core/playthrough.h"
 
 #include <QTest>
 

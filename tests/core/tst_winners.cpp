@@ -2,7 +2,7 @@
 // program: a program is cut off at its first failure, and programs that lead
 // to the same probe place, facing and progress are counted together.
 
-#include "playthrough.h"
+#include "tests/core/playthrough.h"
 
 #include <QMap>
 #include <QTest>

@@ -9,10 +9,10 @@
 // well. The same seed gives the same files; it ends at whichever bound comes
 // first and prints what it did.
 
-#include "artwork.h"
-#include "bmpdecoder.h"
-#include "bmpwriter.h"
-#include "picturefiles.h"
+#include "assets/artwork.h"
+#include "tests/support/bmpwriter.h"
+#include "widgets/bmpdecoder.h"
+#include "widgets/picturefiles.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "bmpwriter.h"
+#include "tests/support/bmpwriter.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gamewindows.h"
-#include "picturebox.h"
-#include "vorun.h"
+#include "game/core/gamewindows.h"
+#include "game/core/picturebox.h"
+#include "game/core/vorun.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,9 +1,10 @@
-#include "fonts.h"
-#include "frmayuda.h"
-#include "label.h"
-#include "shape.h"
-#include "twips.h"
-#include "windowtesting.h"
+#include "tests/support/windowtesting.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/shape.h"
+#include "widgets/twips.h"
+#include "windows/frmayuda.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -171,7 +172,7 @@ void FrmAyudaTest::layout()
     QCOMPARE(window.windowTitle(), QStringLiteral("Ayuda"));
     QCOMPARE(place, twips::rect(2535, 810, 7140, 6825));
     QCOMPARE(focus, window.Command1);
-    QCOMPARE(window.palette().color(QPalette::Window), twips::colour(0x0080C0FF));
+    QCOMPARE(window.palette().color(QPalette::Window), fromBgr(0x0080C0FF));
     QVERIFY(window.autoFillBackground());
 
     // The rule runs from 3225 to 6900 twips across at 525 down, 3 pixels thick.

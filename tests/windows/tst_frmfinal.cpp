@@ -1,11 +1,11 @@
-#include "artwork.h"
-#include "fonts.h"
-#include "frmfinal.h"
-#include "label.h"
-#include "pictureboxview.h"
-#include "picturefiles.h"
-#include "twips.h"
-#include "windowtesting.h"
+#include "assets/artwork.h"
+#include "tests/support/windowtesting.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/pictureboxview.h"
+#include "widgets/picturefiles.h"
+#include "widgets/twips.h"
+#include "windows/frmfinal.h"
 
 #include <QTest>
 

@@ -1,10 +1,11 @@
-#include "fonts.h"
-#include "frmmision.h"
-#include "label.h"
-#include "recorder.h"
-#include "twips.h"
-#include "vorun.h"
-#include "windowtesting.h"
+#include "game/core/vorun.h"
+#include "tests/support/recorder.h"
+#include "tests/support/windowtesting.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
+#include "windows/frmmision.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -146,7 +147,7 @@ void FrmMisionTest::layout()
 
     QCOMPARE(place, twips::rect(945, 2700, 5850, 4440));
     QCOMPARE(focus, window.Command1);
-    QCOMPARE(window.palette().color(QPalette::Window), twips::colour(0x0080C0FF));
+    QCOMPARE(window.palette().color(QPalette::Window), fromBgr(0x0080C0FF));
     QVERIFY(window.autoFillBackground());
     QCOMPARE(window.Label2->frameShape(), QFrame::Box);
     QCOMPARE(window.Command1->text(), QStringLiteral("ACEPTAR"));

@@ -1,10 +1,11 @@
-#include "fonts.h"
-#include "frmsalir.h"
-#include "label.h"
-#include "recorder.h"
-#include "twips.h"
-#include "vorun.h"
-#include "windowtesting.h"
+#include "game/core/vorun.h"
+#include "tests/support/recorder.h"
+#include "tests/support/windowtesting.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
+#include "windows/frmsalir.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,8 +34,8 @@ namespace {
 // A system colour of highlighted text that no handler ever sets, so the tests
 // can tell it from white.
 const QColor highlighted(12, 34, 56);
-const QColor red = twips::colour(0x000000FF);
-const QColor white = twips::colour(0x00FFFFFF);
+const QColor red = fromBgr(0x000000FF);
+const QColor white = fromBgr(0x00FFFFFF);
 
 // Points of the window, in pixels.
 QPoint pointOf(const QString &name)

@@ -1,8 +1,8 @@
-#include "fonts.h"
-#include "frmsplash.h"
-#include "label.h"
-#include "twips.h"
-#include "windowtesting.h"
+#include "tests/support/windowtesting.h"
+#include "widgets/fonts.h"
+#include "widgets/label.h"
+#include "widgets/twips.h"
+#include "windows/frmsplash.h"
 
 #include <QPixmap>
 #include <QScreen>

@@ -1,0 +1,128 @@
+// The end of the desktop session: the main window asks as it does for a close
+// request where the session lets it, refuses during a run, and closes without
+// asking again once the session has ended and the application quits.
+
+#include "game/frmejecucion.h"
+#include "game/programbox.h"
+#include "game/sessionend.h"
+#include "game/vorunwindow.h"
+#include "tests/support/modalwatcher.h"
+#include "widgets/label.h"
+#include "windows/frmsalir.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A session manager's answers, and what the game did with it.
+class FakeSession : public SessionEnd
+{
+public:
+    explicit FakeSession(bool interaction) : interaction(interaction) {}
+    bool allowsInteraction() override { return interaction; }
+    void cancel() override { cancelled = true; }
+
+    bool interaction;
+    bool cancelled = false;
+};
+
+} // namespace
+
+class SessionEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void endOfSession_data();
+    void endOfSession();
+    // Last: a quit leaves every later event loop of the process returning at once.
+    void quitClosesWithoutAsking();
+};
+
+void SessionEndTest::endOfSession_data()
+{
+    QTest::addColumn<bool>("interaction");  // the session lets the game show a window
+    QTest::addColumn<bool>("duringRun");
+    QTest::addColumn<QString>("answer");    // in the exit window, if it comes up
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("cancelled");
+
+    QTest::newRow("SI lets the session end") << true << false << "SI" << true << false;
+    QTest::newRow("NO refuses") << true << false << "NO" << true << true;
+    QTest::newRow("the exit window's close box refuses") << true << false << "close box" << true
+                                                         << true;
+    QTest::newRow("no window allowed: the session ends unasked") << false << false << "" << false
+                                                                 << false;
+    QTest::newRow("during a run: refused unasked") << true << true << "" << false << true;
+    QTest::newRow("during a run, no window allowed: the session ends unasked")
+        << false << true << "" << false << false;
+}
+
+void SessionEndTest::endOfSession()
+{
+    QFETCH(bool, interaction);
+    QFETCH(bool, duringRun);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, cancelled);
+
+    VorunWindow w;
+    w.show();
+    FakeSession session(interaction);
+    QStringList seen;
+    ModalWatcher watcher([&](QWidget *modal) {
+        if (qobject_cast<frmejecucion *>(modal)) {
+            // The run's first command is being carried out. Asked from a timer
+            // of its own, so that this watcher can answer a window it brings up.
+            QTimer::singleShot(0, &w, [&] { w.endOfSession(session); });
+            return;
+        }
+        seen << modal->metaObject()->className();
+        auto *exit = qobject_cast<frmSalir *>(modal);
+        if (exit && answer == "SI")
+            QTest::mouseClick(exit->Label2, Qt::LeftButton);
+        else if (exit && answer == "NO")
+            QTest::mouseClick(exit->Label3, Qt::LeftButton);
+        else
+            modal->close();
+    });
+
+    if (duringRun) {
+        w.Text1->setPlainText("AVANZARD");
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        // The run went on to its end: the failure window of a program ended short.
+        QCOMPARE(seen, QStringList{"frmMensaje"});
+        QCOMPARE(w.vorun.Image2.left(), 600.0f);
+    } else {
+        w.Text1->setPlainText("AVANZARD");
+        w.endOfSession(session);
+        QCOMPARE(seen, asked ? QStringList{"frmSalir"} : QStringList());
+        // Whatever the answer, the window stays for the session to end the game.
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Text1->toPlainText(), "AVANZARD");
+        QCOMPARE(w.vorun.salida, answer == "SI" ? "si" : "no");
+    }
+    QCOMPARE(session.cancelled, cancelled);
+    QCOMPARE(w.vorun.mision, 1);
+}
+
+void SessionEndTest::quitClosesWithoutAsking()
+{
+    VorunWindow w;
+    w.show();
+    QStringList seen;
+    ModalWatcher watcher([&](QWidget *modal) {
+        seen << modal->metaObject()->className();
+        modal->close();  // a question would be refused, and the quit with it
+    });
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(quit.isAccepted());
+    QCOMPARE(seen, QStringList());
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(SessionEndTest)
+#include "tst_sessionend.moc"
