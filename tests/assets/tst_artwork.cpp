@@ -1,17 +1,45 @@
-// The game's painted pictures: sizes and formats, the picture files as the
-// game reads them, the left-facing probe, the walking cycle, the finale's
-// line, the hand cursor, and sprites that blend into the landscape.
+// The game's pictures as the build renders them: sizes and formats, the
+// picture files beside the program and the pictures compiled in, the
+// left-facing probe, the walking cycle, the finale's line, the hand cursor, and
+// sprites that blend into the landscape.
 
 #include "artwork.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The thirteen picture files the game reads from its own folder.
+const QStringList pictureFileNames = {
+    "capsula.bmp",   "fondovorun.bmp", "piedragrande.bmp", "sonda1.bmp",    "sonda1g.bmp",
+    "sonda2.bmp",    "sonda2g.bmp",    "sonda3.bmp",       "sonda3g.bmp",   "sondacoge.bmp",
+    "sondacogeg.bmp", "sondafoto.bmp", "sondafotog.bmp",
+};
+
+// A picture file as the build wrote it beside this test, which shares the
+// game's folder.
+QImage pictureFile(const QString &name)
+{
+    return QImageReader(QDir(QCoreApplication::applicationDirPath()).filePath(name)).read();
+}
+
+// renderpictures run on the picture sources, writing into files and pixels.
+int renderPictures(const QString &files, const QString &pixels)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(RENDERPICTURES, {PICTURE_SOURCES, files, pixels});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return tool.exitCode();
+}
 
 // Where the main window stretches the landscape, and where the finale shows
 // its background unstretched (one pixel to 15 twips), in twips.
@@ -79,8 +107,9 @@ private slots:
     void pictureFormats();
     void windowPicturesMatchFiles_data();
     void windowPicturesMatchFiles();
-    void writtenFilesReadBack();
+    void renderedFilesReadBack();
     void writingFailsWhereNoFolderCanBe();
+    void pixelPicturesAsDrawn();
     void leftFacingMirrorsRight_data();
     void leftFacingMirrorsRight();
     void posesDiffer_data();
@@ -102,14 +131,14 @@ void TestArtwork::pictureFormats_data()
 
     const QSize probeSize(120, 110);
     const QImage::Format rgb = QImage::Format_RGB32;
-    QTest::newRow("fondovorun.bmp") << artwork::pictureFile("fondovorun.bmp") << QSize(702, 449) << rgb;
+    QTest::newRow("fondovorun.bmp") << pictureFile("fondovorun.bmp") << QSize(702, 449) << rgb;
     for (const char *name : {"sonda1.bmp", "sonda2.bmp", "sonda3.bmp", "sonda1g.bmp", "sonda2g.bmp",
                              "sonda3g.bmp", "sondafoto.bmp", "sondafotog.bmp", "sondacoge.bmp",
                              "sondacogeg.bmp"})
-        QTest::newRow(name) << artwork::pictureFile(name) << probeSize << rgb;
+        QTest::newRow(name) << pictureFile(name) << probeSize << rgb;
     QTest::newRow("capsula.bmp fills the big stone's box at 15 twips a pixel")
-        << artwork::pictureFile("capsula.bmp") << QSize(61, 56) << rgb;
-    QTest::newRow("piedragrande.bmp") << artwork::pictureFile("piedragrande.bmp") << QSize(90, 106) << rgb;
+        << pictureFile("capsula.bmp") << QSize(61, 56) << rgb;
+    QTest::newRow("piedragrande.bmp") << pictureFile("piedragrande.bmp") << QSize(90, 106) << rgb;
 
     QTest::newRow("landscape") << artwork::landscape() << QSize(702, 449) << rgb;
     QTest::newRow("probe") << artwork::probe() << probeSize << rgb;
@@ -154,35 +183,31 @@ void TestArtwork::windowPicturesMatchFiles()
     QFETCH(QImage, picture);
     QFETCH(QString, file);
 
-    QCOMPARE(picture, artwork::pictureFile(file));
+    QCOMPARE(picture, pictureFile(file));
 }
 
-// The thirteen files the game loads are written, read back as BMP, and hold
-// exactly the painted pictures.
-void TestArtwork::writtenFilesReadBack()
+// Rendering the sources writes the thirteen files the game loads, each a
+// 24-bit BMP, the same pictures as the build left beside the game.
+void TestArtwork::renderedFilesReadBack()
 {
-    const QStringList expected = {
-        "capsula.bmp",   "fondovorun.bmp", "piedragrande.bmp", "sonda1.bmp",    "sonda1g.bmp",
-        "sonda2.bmp",    "sonda2g.bmp",    "sonda3.bmp",       "sonda3g.bmp",   "sondacoge.bmp",
-        "sondacogeg.bmp", "sondafoto.bmp", "sondafotog.bmp",
-    };
-    QStringList names = artwork::pictureFileNames();
-    names.sort();
-    QCOMPARE(names, expected);
-
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     const QString folder = temporary.filePath("bin");
-    QVERIFY(artwork::writePictureFiles(folder));
+    QCOMPARE(renderPictures(folder, temporary.filePath("pixels")), 0);
 
-    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
-    for (const QString &name : expected) {
-        QImageReader reader(QDir(folder).filePath(name));
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), pictureFileNames);
+    for (const QString &name : pictureFileNames) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(30);
+        QCOMPARE(header.left(2), QByteArray("BM"));
+        QVERIFY2(header.size() == 30 && header.at(28) == 24 && header.at(29) == 0,
+                 qPrintable(name + " is not 24-bit"));
+        QImageReader reader(file.fileName());
         QCOMPARE(reader.format(), QByteArray("bmp"));
         const QImage read = reader.read();
         QVERIFY2(!read.isNull(), qPrintable(name + ": " + reader.errorString()));
-        QVERIFY2(read.convertToFormat(QImage::Format_RGB32) == artwork::pictureFile(name),
-                 qPrintable(name));
+        QVERIFY2(read == pictureFile(name), qPrintable(name));
     }
 }
 
@@ -196,7 +221,18 @@ void TestArtwork::writingFailsWhereNoFolderCanBe()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    QVERIFY(!artwork::writePictureFiles(temporary.filePath("blocker/bin")));
+    QVERIFY(renderPictures(temporary.filePath("blocker/bin"), temporary.filePath("pixels")) > 0);
+    QVERIFY(renderPictures(temporary.filePath("bin"), temporary.filePath("blocker/pixels")) > 0);
+}
+
+// The icon and the hand cursor the game carries are their PNG sources pixel
+// for pixel, in the formats the game needs.
+void TestArtwork::pixelPicturesAsDrawn()
+{
+    const QDir sources(PICTURE_SOURCES);
+    QCOMPARE(artwork::icon(), QImage(sources.filePath("icon.png")).convertToFormat(QImage::Format_Indexed8));
+    QCOMPARE(artwork::handCursor(),
+             QImage(sources.filePath("handcursor.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Each left-facing file is the exact mirror of its right-facing one, and not
@@ -217,8 +253,8 @@ void TestArtwork::leftFacingMirrorsRight()
     QFETCH(QString, right);
     QFETCH(QString, left);
 
-    const QImage facingRight = artwork::pictureFile(right);
-    const QImage facingLeft = artwork::pictureFile(left);
+    const QImage facingRight = pictureFile(right);
+    const QImage facingLeft = pictureFile(left);
     QCOMPARE(facingLeft, facingRight.mirrored(true, false));
     QVERIFY(facingLeft != facingRight);
 }
@@ -244,7 +280,7 @@ void TestArtwork::posesDiffer()
     QFETCH(QString, second);
     QFETCH(double, atLeast);
 
-    const double share = differingShare(artwork::pictureFile(first), artwork::pictureFile(second));
+    const double share = differingShare(pictureFile(first), pictureFile(second));
     QVERIFY2(share >= atLeast, qPrintable(QString("only %1 of the pixels differ").arg(share)));
 }
 
@@ -334,11 +370,11 @@ void TestArtwork::spritesBlendIntoBackdrop_data()
     QTest::addColumn<QImage>("sprite");
     QTest::addColumn<QRectF>("spriteBox");
 
-    const QImage landscape = artwork::pictureFile("fondovorun.bmp");
-    for (const QString &name : artwork::pictureFileNames()) {
+    const QImage landscape = pictureFile("fondovorun.bmp");
+    for (const QString &name : pictureFileNames) {
         if (name.startsWith("sonda"))
             QTest::addRow("main window: %s at the probe's start", qPrintable(name))
-                << landscape << mainLandscapeBox << artwork::pictureFile(name)
+                << landscape << mainLandscapeBox << pictureFile(name)
                 << QRectF(600, 5700, 975, 975);
     }
     QTest::newRow("main window: small stone at its stored place")
@@ -346,20 +382,20 @@ void TestArtwork::spritesBlendIntoBackdrop_data()
     QTest::newRow("main window: second small stone in mission 4")
         << landscape << mainLandscapeBox << artwork::smallStone() << QRectF(5000, 6450, 390, 390);
     QTest::newRow("main window: big stone in mission 2")
-        << landscape << mainLandscapeBox << artwork::pictureFile("piedragrande.bmp")
+        << landscape << mainLandscapeBox << pictureFile("piedragrande.bmp")
         << QRectF(6375, 6160, 915, 840);
     QTest::newRow("main window: big stone in mission 5")
-        << landscape << mainLandscapeBox << artwork::pictureFile("piedragrande.bmp")
+        << landscape << mainLandscapeBox << pictureFile("piedragrande.bmp")
         << QRectF(6375, 6190, 915, 840);
     QTest::newRow("main window: capsule in mission 3")
-        << landscape << mainLandscapeBox << artwork::pictureFile("capsula.bmp")
+        << landscape << mainLandscapeBox << pictureFile("capsula.bmp")
         << QRectF(6375, 6170, 915, 840);
     QTest::newRow("main window: capsule in mission 4")
-        << landscape << mainLandscapeBox << artwork::pictureFile("capsula.bmp")
+        << landscape << mainLandscapeBox << pictureFile("capsula.bmp")
         << QRectF(6375, 6180, 915, 840);
     for (const char *name : {"sonda1.bmp", "sonda2g.bmp", "sonda3.bmp"})
         QTest::addRow("finale: %s walking", name)
-            << artwork::finaleBackground() << finaleBackgroundBox << artwork::pictureFile(name)
+            << artwork::finaleBackground() << finaleBackgroundBox << pictureFile(name)
             << QRectF(2800, 4725, 975, 975);
 }
 
