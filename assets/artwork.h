@@ -2,26 +2,13 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QString>
-#include <QStringList>
 
-// Every picture of the game, painted by code. Each function paints a fresh
-// image of a fixed pixel size; none of them draws text, so they work under the
-// offscreen platform as well as on a desktop.
+// The pictures the windows carry inside the program. They are drawn in the
+// picture files of assets/ and rendered when the game is built; each function
+// returns its picture as compiled in, without decoding or painting. All are
+// opaque RGB32 but the icon (Indexed8) and the hand cursor (ARGB32).
 namespace artwork {
 
-// The picture files the game reads from its own folder at run time: their
-// names (no leading backslash) and, for each name, its picture (a null image
-// for any other name). All of them are opaque RGB32 images.
-QStringList pictureFileNames();
-QImage pictureFile(const QString &name);
-
-// Writes every picture file into folder as a 24-bit BMP, creating the folder
-// if needed. Returns false if any file could not be written.
-bool writePictureFiles(const QString &folder);
-
-// Pictures the windows carry inside the program. All are opaque RGB32 but the
-// icon (Indexed8) and the hand cursor (ARGB32).
 QImage landscape();         // 702 x 449, as fondovorun.bmp
 QImage probe();             // 120 x 110, as sonda1.bmp
 QImage smallStone();        // 61 x 42

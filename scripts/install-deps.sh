@@ -3,7 +3,7 @@
 # Does nothing for packages already present; uses sudo when not root.
 set -euo pipefail
 
-build_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+build_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
                 fonts-liberation fonts-lato)
 test_packages=(xvfb xauth xdotool openbox imagemagick x11-utils wmctrl procps python3)
 bench_packages=(hyperfine)

@@ -1,17 +1,32 @@
-// The game's painted pictures: sizes and formats, the picture files as the
-// game reads them, the left-facing probe, the walking cycle, the finale's
-// line, the hand cursor, and sprites that blend into the landscape.
+// The game's pictures as the build renders them: sizes and formats, the
+// picture files beside the program and the pictures compiled in, the
+// left-facing probe, the walking cycle, the finale's line, the hand cursor, and
+// sprites that blend into the landscape.
 
 #include "assets/artwork.h"
+#include "tests/support/gamepictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// renderpictures run on the picture sources, writing into files and pixels.
+int renderPictures(const QString &files, const QString &pixels)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(RENDERPICTURES, {PICTURE_SOURCES, files, pixels});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return tool.exitCode();
+}
 
 // Where the main window stretches the landscape, and where the finale shows
 // its background unstretched (one pixel to 15 twips), in twips.
@@ -70,7 +85,7 @@ double differingShare(const QImage &a, const QImage &b)
 
 } // namespace
 
-class TestArtwork : public QObject
+class ArtworkTest : public QObject
 {
     Q_OBJECT
 
@@ -79,8 +94,9 @@ private slots:
     void pictureFormats();
     void windowPicturesMatchFiles_data();
     void windowPicturesMatchFiles();
-    void writtenFilesReadBack();
+    void renderedFilesReadBack();
     void writingFailsWhereNoFolderCanBe();
+    void pixelPicturesAsDrawn();
     void leftFacingMirrorsRight_data();
     void leftFacingMirrorsRight();
     void posesDiffer_data();
@@ -94,7 +110,7 @@ private slots:
 };
 
 // Every picture at its pixel size, in its format; all but the cursor opaque.
-void TestArtwork::pictureFormats_data()
+void ArtworkTest::pictureFormats_data()
 {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QSize>("size");
@@ -102,14 +118,14 @@ void TestArtwork::pictureFormats_data()
 
     const QSize probeSize(120, 110);
     const QImage::Format rgb = QImage::Format_RGB32;
-    QTest::newRow("fondovorun.bmp") << artwork::pictureFile("fondovorun.bmp") << QSize(702, 449) << rgb;
+    QTest::newRow("fondovorun.bmp") << gamepictures::read("fondovorun.bmp") << QSize(702, 449) << rgb;
     for (const char *name : {"sonda1.bmp", "sonda2.bmp", "sonda3.bmp", "sonda1g.bmp", "sonda2g.bmp",
                              "sonda3g.bmp", "sondafoto.bmp", "sondafotog.bmp", "sondacoge.bmp",
                              "sondacogeg.bmp"})
-        QTest::newRow(name) << artwork::pictureFile(name) << probeSize << rgb;
+        QTest::newRow(name) << gamepictures::read(name) << probeSize << rgb;
     QTest::newRow("capsula.bmp fills the big stone's box at 15 twips a pixel")
-        << artwork::pictureFile("capsula.bmp") << QSize(61, 56) << rgb;
-    QTest::newRow("piedragrande.bmp") << artwork::pictureFile("piedragrande.bmp") << QSize(90, 106) << rgb;
+        << gamepictures::read("capsula.bmp") << QSize(61, 56) << rgb;
+    QTest::newRow("piedragrande.bmp") << gamepictures::read("piedragrande.bmp") << QSize(90, 106) << rgb;
 
     QTest::newRow("landscape") << artwork::landscape() << QSize(702, 449) << rgb;
     QTest::newRow("probe") << artwork::probe() << probeSize << rgb;
@@ -125,7 +141,7 @@ void TestArtwork::pictureFormats_data()
         << artwork::handCursor() << QSize(32, 32) << QImage::Format_ARGB32;
 }
 
-void TestArtwork::pictureFormats()
+void ArtworkTest::pictureFormats()
 {
     QFETCH(QImage, picture);
     QFETCH(QSize, size);
@@ -139,7 +155,7 @@ void TestArtwork::pictureFormats()
 
 // The window pictures that stand for a picture file show that very picture:
 // the finale's probe is the probe the main window carries, sonda1.bmp.
-void TestArtwork::windowPicturesMatchFiles_data()
+void ArtworkTest::windowPicturesMatchFiles_data()
 {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QString>("file");
@@ -149,46 +165,42 @@ void TestArtwork::windowPicturesMatchFiles_data()
     QTest::newRow("big stone") << artwork::bigStone() << "piedragrande.bmp";
 }
 
-void TestArtwork::windowPicturesMatchFiles()
+void ArtworkTest::windowPicturesMatchFiles()
 {
     QFETCH(QImage, picture);
     QFETCH(QString, file);
 
-    QCOMPARE(picture, artwork::pictureFile(file));
+    QCOMPARE(picture, gamepictures::read(file));
 }
 
-// The thirteen files the game loads are written, read back as BMP, and hold
-// exactly the painted pictures.
-void TestArtwork::writtenFilesReadBack()
+// Rendering the sources writes the thirteen files the game loads, each a
+// 24-bit BMP, the same pictures as the build left beside the game.
+void ArtworkTest::renderedFilesReadBack()
 {
-    const QStringList expected = {
-        "capsula.bmp",   "fondovorun.bmp", "piedragrande.bmp", "sonda1.bmp",    "sonda1g.bmp",
-        "sonda2.bmp",    "sonda2g.bmp",    "sonda3.bmp",       "sonda3g.bmp",   "sondacoge.bmp",
-        "sondacogeg.bmp", "sondafoto.bmp", "sondafotog.bmp",
-    };
-    QStringList names = artwork::pictureFileNames();
-    names.sort();
-    QCOMPARE(names, expected);
-
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     const QString folder = temporary.filePath("bin");
-    QVERIFY(artwork::writePictureFiles(folder));
+    QCOMPARE(renderPictures(folder, temporary.filePath("pixels")), 0);
 
-    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
-    for (const QString &name : expected) {
-        QImageReader reader(QDir(folder).filePath(name));
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), gamepictures::fileNames);
+    for (const QString &name : gamepictures::fileNames) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(30);
+        QCOMPARE(header.left(2), QByteArray("BM"));
+        QVERIFY2(header.size() == 30 && header.at(28) == 24 && header.at(29) == 0,
+                 qPrintable(name + " is not 24-bit"));
+        QImageReader reader(file.fileName());
         QCOMPARE(reader.format(), QByteArray("bmp"));
         const QImage read = reader.read();
         QVERIFY2(!read.isNull(), qPrintable(name + ": " + reader.errorString()));
-        QVERIFY2(read.convertToFormat(QImage::Format_RGB32) == artwork::pictureFile(name),
-                 qPrintable(name));
+        QVERIFY2(read == gamepictures::read(name), qPrintable(name));
     }
 }
 
 // A folder that cannot be made (a file stands in its way) is reported, so
 // that the build stops instead of leaving the game without its pictures.
-void TestArtwork::writingFailsWhereNoFolderCanBe()
+void ArtworkTest::writingFailsWhereNoFolderCanBe()
 {
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
@@ -196,12 +208,23 @@ void TestArtwork::writingFailsWhereNoFolderCanBe()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    QVERIFY(!artwork::writePictureFiles(temporary.filePath("blocker/bin")));
+    QVERIFY(renderPictures(temporary.filePath("blocker/bin"), temporary.filePath("pixels")) > 0);
+    QVERIFY(renderPictures(temporary.filePath("bin"), temporary.filePath("blocker/pixels")) > 0);
+}
+
+// The icon and the hand cursor the game carries are their PNG sources pixel
+// for pixel, in the formats the game needs.
+void ArtworkTest::pixelPicturesAsDrawn()
+{
+    const QDir sources(PICTURE_SOURCES);
+    QCOMPARE(artwork::icon(), QImage(sources.filePath("icon.png")).convertToFormat(QImage::Format_Indexed8));
+    QCOMPARE(artwork::handCursor(),
+             QImage(sources.filePath("handcursor.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Each left-facing file is the exact mirror of its right-facing one, and not
 // the same picture.
-void TestArtwork::leftFacingMirrorsRight_data()
+void ArtworkTest::leftFacingMirrorsRight_data()
 {
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("left");
@@ -212,20 +235,20 @@ void TestArtwork::leftFacingMirrorsRight_data()
     }
 }
 
-void TestArtwork::leftFacingMirrorsRight()
+void ArtworkTest::leftFacingMirrorsRight()
 {
     QFETCH(QString, right);
     QFETCH(QString, left);
 
-    const QImage facingRight = artwork::pictureFile(right);
-    const QImage facingLeft = artwork::pictureFile(left);
+    const QImage facingRight = gamepictures::read(right);
+    const QImage facingLeft = gamepictures::read(left);
     QCOMPARE(facingLeft, facingRight.mirrored(true, false));
     QVERIFY(facingLeft != facingRight);
 }
 
 // Walking frames, and the poses against the walking probe, differ in a good
 // part of the picture, not in a few stray pixels.
-void TestArtwork::posesDiffer_data()
+void ArtworkTest::posesDiffer_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -238,19 +261,19 @@ void TestArtwork::posesDiffer_data()
     QTest::newRow("arm out: the arm and its claw") << "sonda1.bmp" << "sondacoge.bmp" << 0.04;
 }
 
-void TestArtwork::posesDiffer()
+void ArtworkTest::posesDiffer()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(double, atLeast);
 
-    const double share = differingShare(artwork::pictureFile(first), artwork::pictureFile(second));
+    const double share = differingShare(gamepictures::read(first), gamepictures::read(second));
     QVERIFY2(share >= atLeast, qPrintable(QString("only %1 of the pixels differ").arg(share)));
 }
 
 // The finale's background is the landscape with rows 382 and 383 black from
 // edge to edge, and nothing else changed.
-void TestArtwork::finaleLine()
+void ArtworkTest::finaleLine()
 {
     const QImage finale = artwork::finaleBackground();
     const QImage landscape = artwork::landscape();
@@ -269,7 +292,7 @@ void TestArtwork::finaleLine()
 
 // The white texts that the windows write over the sky have plain sky behind
 // them, with no streak of cloud running through their letters.
-void TestArtwork::textsOverPlainSky_data()
+void ArtworkTest::textsOverPlainSky_data()
 {
     QTest::addColumn<QImage>("backdrop");
     QTest::addColumn<QRectF>("backdropBox");
@@ -283,7 +306,7 @@ void TestArtwork::textsOverPlainSky_data()
         << artwork::finaleBackground() << finaleBackgroundBox << QRectF(225, 1050, 5940, 915);
 }
 
-void TestArtwork::textsOverPlainSky()
+void ArtworkTest::textsOverPlainSky()
 {
     QFETCH(QImage, backdrop);
     QFETCH(QRectF, backdropBox);
@@ -300,7 +323,7 @@ void TestArtwork::textsOverPlainSky()
 
 // The hand is opaque black and white on a clear ground, its fingertip at the
 // hot spot is its topmost point.
-void TestArtwork::handCursor()
+void ArtworkTest::handCursor()
 {
     const QImage hand = artwork::handCursor();
     const QPoint hotSpot = artwork::handCursorHotSpot();
@@ -327,18 +350,18 @@ void TestArtwork::handCursor()
 // Where the windows place them, the probe, stone and capsule pictures have
 // along their sides and top the colours of the landscape behind them, so no
 // box shows around them.
-void TestArtwork::spritesBlendIntoBackdrop_data()
+void ArtworkTest::spritesBlendIntoBackdrop_data()
 {
     QTest::addColumn<QImage>("backdrop");
     QTest::addColumn<QRectF>("backdropBox");
     QTest::addColumn<QImage>("sprite");
     QTest::addColumn<QRectF>("spriteBox");
 
-    const QImage landscape = artwork::pictureFile("fondovorun.bmp");
-    for (const QString &name : artwork::pictureFileNames()) {
+    const QImage landscape = gamepictures::read("fondovorun.bmp");
+    for (const QString &name : gamepictures::fileNames) {
         if (name.startsWith("sonda"))
             QTest::addRow("main window: %s at the probe's start", qPrintable(name))
-                << landscape << mainLandscapeBox << artwork::pictureFile(name)
+                << landscape << mainLandscapeBox << gamepictures::read(name)
                 << QRectF(600, 5700, 975, 975);
     }
     QTest::newRow("main window: small stone at its stored place")
@@ -346,24 +369,24 @@ void TestArtwork::spritesBlendIntoBackdrop_data()
     QTest::newRow("main window: second small stone in mission 4")
         << landscape << mainLandscapeBox << artwork::smallStone() << QRectF(5000, 6450, 390, 390);
     QTest::newRow("main window: big stone in mission 2")
-        << landscape << mainLandscapeBox << artwork::pictureFile("piedragrande.bmp")
+        << landscape << mainLandscapeBox << gamepictures::read("piedragrande.bmp")
         << QRectF(6375, 6160, 915, 840);
     QTest::newRow("main window: big stone in mission 5")
-        << landscape << mainLandscapeBox << artwork::pictureFile("piedragrande.bmp")
+        << landscape << mainLandscapeBox << gamepictures::read("piedragrande.bmp")
         << QRectF(6375, 6190, 915, 840);
     QTest::newRow("main window: capsule in mission 3")
-        << landscape << mainLandscapeBox << artwork::pictureFile("capsula.bmp")
+        << landscape << mainLandscapeBox << gamepictures::read("capsula.bmp")
         << QRectF(6375, 6170, 915, 840);
     QTest::newRow("main window: capsule in mission 4")
-        << landscape << mainLandscapeBox << artwork::pictureFile("capsula.bmp")
+        << landscape << mainLandscapeBox << gamepictures::read("capsula.bmp")
         << QRectF(6375, 6180, 915, 840);
     for (const char *name : {"sonda1.bmp", "sonda2g.bmp", "sonda3.bmp"})
         QTest::addRow("finale: %s walking", name)
-            << artwork::finaleBackground() << finaleBackgroundBox << artwork::pictureFile(name)
+            << artwork::finaleBackground() << finaleBackgroundBox << gamepictures::read(name)
             << QRectF(2800, 4725, 975, 975);
 }
 
-void TestArtwork::spritesBlendIntoBackdrop()
+void ArtworkTest::spritesBlendIntoBackdrop()
 {
     QFETCH(QImage, backdrop);
     QFETCH(QRectF, backdropBox);
@@ -378,5 +401,5 @@ void TestArtwork::spritesBlendIntoBackdrop()
                             .arg(wrong.value(0).y())));
 }
 
-QTEST_MAIN(TestArtwork)
+QTEST_MAIN(ArtworkTest)
 #include "tst_artwork.moc"

@@ -9,8 +9,8 @@
 // well. The same seed gives the same files; it ends at whichever bound comes
 // first and prints what it did.
 
-#include "assets/artwork.h"
 #include "tests/support/bmpwriter.h"
+#include "tests/support/gamepictures.h"
 #include "widgets/bmpdecoder.h"
 #include "widgets/picturefiles.h"
 
@@ -97,8 +97,8 @@ private:
 bool Fuzzer::writeSeeds()
 {
     const QList<QSize> pieces = {QSize(), QSize(17, 11), QSize(3, 2)};
-    for (const QString &picture : artwork::pictureFileNames()) {
-        const QImage image = artwork::pictureFile(picture);
+    for (const QString &picture : gamepictures::fileNames) {
+        const QImage image = gamepictures::read(picture);
         for (const QSize &piece : pieces) {
             QImage source = image;
             if (piece.isValid()) {

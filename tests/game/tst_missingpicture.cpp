@@ -3,8 +3,8 @@
 // message that names the file and says what is wrong with it, on standard
 // error and in a message box, and exit status 1.
 
-#include "assets/artwork.h"
 #include "tests/support/bmpwriter.h"
+#include "tests/support/gamepictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +77,7 @@ void MissingPictureTest::stopsNamingTheFile()
         return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
     };
     const QByteArray rle8 = file.isEmpty() ? QByteArray()
-        : bmpwriter::write(artwork::pictureFile(file), bmpwriter::Variant::Rle8).bytes;
+        : bmpwriter::write(gamepictures::read(file), bmpwriter::Variant::Rle8).bytes;
     if (kind == "text") {
         QVERIFY(writeFile("BM this is not a picture"));
     } else if (kind == "empty") {

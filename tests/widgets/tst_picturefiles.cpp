@@ -3,8 +3,8 @@
 // kind reads whole and is an error when cut short anywhere; and a bad file gets
 // a message that says what is wrong with it, naming it.
 
-#include "assets/artwork.h"
 #include "tests/support/bmpwriter.h"
+#include "tests/support/gamepictures.h"
 #include "widgets/picturefiles.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ const bmpwriter::File &PictureFilesTest::fileOf(const QString &picture, bmpwrite
     const QString key = picture + "/" + bmpwriter::nameOf(variant);
     auto found = files.find(key);
     if (found == files.end())
-        found = files.insert(key, bmpwriter::write(artwork::pictureFile(picture), variant));
+        found = files.insert(key, bmpwriter::write(gamepictures::read(picture), variant));
     return *found;
 }
 
@@ -117,7 +117,7 @@ void PictureFilesTest::everyKindReadsWhole_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bmpwriter::Variant>("variant");
-    for (const QString &picture : artwork::pictureFileNames()) {
+    for (const QString &picture : gamepictures::fileNames) {
         for (bmpwriter::Variant variant : bmpwriter::variants()) {
             const QString row = picture + " as " + bmpwriter::nameOf(variant);
             QTest::newRow(qPrintable(row)) << picture << variant;
@@ -152,7 +152,7 @@ void PictureFilesTest::everyKindCutShortIsIncomplete_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bmpwriter::Variant>("variant");
     QTest::addColumn<int>("keep");
-    for (const QString &picture : artwork::pictureFileNames()) {
+    for (const QString &picture : gamepictures::fileNames) {
         for (bmpwriter::Variant variant : bmpwriter::variants()) {
             const bmpwriter::File &file = fileOf(picture, variant);
             const int size = int(file.bytes.size());

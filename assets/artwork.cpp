@@ -1,0 +1,68 @@
+// The pictures compiled into the game. renderpictures writes each in a raw
+// layout (five 32-bit words: width, height, bytes per line, QImage::Format and
+// the number of colours; the colour table; the rows) and the build compiles
+// them in uncompressed, so that a picture is a QImage over the program's own
+// read-only data: no decoding, no copy, until a window makes a pixmap of it.
+
+#include "assets/artwork.h"
+
+#include <QList>
+#include <QResource>
+#include <cstring>
+
+// Registers the pictures' resource, which sits in a static library where no
+// symbol of it would otherwise be used.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(artwork);
+}
+
+namespace artwork {
+
+namespace {
+
+QImage compiledIn(const char *name)
+{
+    static const bool registered = (registerPictures(), true);
+    Q_UNUSED(registered);
+    const QResource resource(QStringLiteral(":/artwork/%1.pixels").arg(QLatin1String(name)));
+    Q_ASSERT(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression);
+    const uchar *data = resource.data();
+    quint32 header[5];
+    std::memcpy(header, data, sizeof header);
+    const quint32 colours = header[4];
+    const uchar *pixels = data + sizeof header + colours * sizeof(QRgb);
+
+    QImage image(pixels, int(header[0]), int(header[1]), qsizetype(header[2]),
+                 QImage::Format(header[3]));
+    // QImage reads pixels in place only where they are 32-bit aligned.
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        image = image.copy();
+    if (colours > 0) {
+        QList<QRgb> table(colours);
+        std::memcpy(table.data(), data + sizeof header, colours * sizeof(QRgb));
+        image.setColorTable(table);
+    }
+    return image;
+}
+
+} // namespace
+
+QImage landscape() { return compiledIn("landscape"); }
+QImage probe() { return compiledIn("probe"); }
+QImage smallStone() { return compiledIn("smallstone"); }
+QImage bigStone() { return compiledIn("bigstone"); }
+QImage icon() { return compiledIn("icon"); }
+QImage crashedRocket() { return compiledIn("crashedrocket"); }
+QImage successPlanet() { return compiledIn("successplanet"); }
+QImage splashPhoto() { return compiledIn("splashphoto"); }
+QImage exitLander() { return compiledIn("exitlander"); }
+QImage finaleBackground() { return compiledIn("finalebackground"); }
+QImage handCursor() { return compiledIn("handcursor"); }
+
+QPoint handCursorHotSpot()
+{
+    return QPoint(12, 1);
+}
+
+} // namespace artwork
