@@ -401,9 +401,9 @@ def measure_startup(display, game_bin, bare_bin, reps):
     g_first, g_key = (median(v) for v in results["game"])
     b_first, b_key = (median(v) for v in results["bare"])
     log(f"  launch -> first window mapped:   game splash {g_first * 1000:7.1f} ms"
-        f"   bare {b_first * 1000:7.1f} ms   ratio {g_first / b_first:.2f}  (goal <= 1.3)")
+        f"   bare {b_first * 1000:7.1f} ms   ratio {g_first / b_first:.2f}  (goal <= 1.2)")
     log(f"  key -> second window mapped:     game main   {g_key * 1000:7.1f} ms"
-        f"   bare {b_key * 1000:7.1f} ms   ratio {g_key / b_key:.2f}  (goal <= 1.3)")
+        f"   bare {b_key * 1000:7.1f} ms   ratio {g_key / b_key:.2f}  (goal <= 1.2)")
     for label in ("game", "bare"):
         first, key = results[label]
         log(f"  ({label} ms, launch: " + " ".join(f"{v * 1000:.0f}" for v in first)
@@ -724,9 +724,9 @@ def main():
         s = figures.get("startup")
         if s:
             row("start-up, launch -> splash, against bare", f"{s['launch_ratio']:.2f}",
-                "<= 1.3", s["launch_ratio"] <= 1.3)
+                "<= 1.2", s["launch_ratio"] <= 1.2)
             row("start-up, key -> main window, against bare", f"{s['key_ratio']:.2f}",
-                "<= 1.3", s["key_ratio"] <= 1.3)
+                "<= 1.2", s["key_ratio"] <= 1.2)
         p = figures.get("pace")
         if p:
             row("run pace, first progress -> failure / 10 / 0.7 s", f"{p['pace']:.4f}",

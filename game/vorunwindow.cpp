@@ -71,6 +71,11 @@ QPushButton *button(const QString &text, float left, float top, float width, flo
 } // namespace
 
 VorunWindow::VorunWindow(QWidget *parent)
+    : VorunWindow(Load::now, parent)
+{
+}
+
+VorunWindow::VorunWindow(Load load, QWidget *parent)
     : QWidget(parent), vorun(*this)
 {
     setWindowTitle(QStringLiteral("Investigación en Vorun"));
@@ -80,9 +85,10 @@ VorunWindow::VorunWindow(QWidget *parent)
     setAutoFillBackground(true);
     resize(twips::rect(0, 0, 7425, 6495).size());
 
-    // The pictures the window carries. The landscape's and the probe's are not
-    // painted here as well: the set-up below reads both from their files before
-    // the window is first shown.
+    // The pictures the window carries, until the set-up reads the scene's
+    // pictures from their files.
+    vorun.Image1.setPicture(QString(), artwork::landscape());
+    vorun.Image2.setPicture(QString(), artwork::probe());
     vorun.Image3.setPicture(QString(), artwork::smallStone());
     vorun.Image4.setPicture(QString(), artwork::bigStone());
     vorun.Image5.setPicture(QString(), artwork::smallStone());
@@ -140,6 +146,12 @@ VorunWindow::VorunWindow(QWidget *parent)
             Qt::DirectConnection);
     qApp->installEventFilter(this);
 
+    if (load == Load::now)
+        Form_Load();
+}
+
+void VorunWindow::Form_Load()
+{
     vorun.setObserver(this);
     vorun.Form_Load();
     Timer1.start();

@@ -22,8 +22,17 @@ class VorunWindow : public QWidget, public GameWindows, public SceneObserver
     Q_OBJECT
 
 public:
+    // When the window's Load event runs: as the window is built, or when
+    // Form_Load is called, so that the widgets can be built ahead of time.
+    enum class Load { now, later };
+
     explicit VorunWindow(QWidget *parent = nullptr);
+    explicit VorunWindow(Load load, QWidget *parent = nullptr);
     ~VorunWindow() override;
+
+    // The window's Load event: the game's variables, the scene of mission 1
+    // read from its picture files, and the idle animation started.
+    void Form_Load();
 
     Vorun vorun;
 

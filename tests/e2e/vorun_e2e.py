@@ -598,6 +598,11 @@ def case_missing_picture(s):
         game = Game(s)
         splash = game.wait_splash()
         s.wait_focus(splash)
+        # The main window is built while the splash waits, but its pictures
+        # are read only when the splash closes.
+        time.sleep(0.5)
+        s.check_alive("the splash to be closed")
+        check(missing not in s.stderr(), "a message about %s before the splash closed" % missing)
         s.key("space")
         known = {splash.id}
         if program:

@@ -94,6 +94,7 @@ private slots:
     void controls();
     void stackingAndFocus();
     void startsOnMissionOne();
+    void loadsOnlyWhenAsked();
     void sceneFollowsFloatTwips();
     void programTextUsesCarriageReturns_data();
     void programTextUsesCarriageReturns();
@@ -224,6 +225,29 @@ void MainWindowTest::startsOnMissionOne()
     QCOMPARE(w.vorun.Image1.picture().size(), QSize(702, 449));
     QCOMPARE(w.vorun.Image2.pictureFile(), "\\sonda1.bmp");
     QCOMPARE(w.vorun.Image2.picture().size(), QSize(120, 110));
+}
+
+// Built ahead of its Load event, the window carries its own pictures and has
+// read no file, set no variable and started no timer; Form_Load does it all.
+void MainWindowTest::loadsOnlyWhenAsked()
+{
+    VorunWindow w(VorunWindow::Load::later);
+    QCOMPARE(w.vorun.mision, 0);
+    QVERIFY(w.vorun.salida.isEmpty());
+    QVERIFY(w.Label2->text().isEmpty());
+    QVERIFY(!w.Timer1.isActive());
+    QCOMPARE(w.vorun.Image1.pictureFile(), "");
+    QCOMPARE(w.vorun.Image1.picture().size(), QSize(702, 449));
+    QCOMPARE(w.vorun.Image2.pictureFile(), "");
+    QCOMPARE(w.vorun.Image2.picture().size(), QSize(120, 110));
+
+    w.Form_Load();
+    QCOMPARE(w.vorun.mision, 1);
+    QCOMPARE(w.vorun.salida, "no");
+    QCOMPARE(w.Label2->text(), "Misión   1");
+    QVERIFY(w.Timer1.isActive());
+    QCOMPARE(w.vorun.Image1.pictureFile(), "\\fondovorun.bmp");
+    QCOMPARE(w.vorun.Image2.pictureFile(), "\\sonda1.bmp");
 }
 
 void MainWindowTest::sceneFollowsFloatTwips()
