@@ -1,10 +1,9 @@
-// The pictures compiled into the game. renderpictures writes each in a raw
-// layout (five 32-bit words: width, height, bytes per line, QImage::Format and
-// the number of colours; the colour table; the rows) and the build compiles
-// them in uncompressed, so that a picture is a QImage over the program's own
+// The pictures compiled into the game. renderpictures writes each in the raw
+// layout of rawpicture.h and the build compiles them in uncompressed, so that a picture is a QImage over the program's own
 // read-only data: no decoding, no copy, until a window makes a pixmap of it.
 
 #include "assets/artwork.h"
+#include "assets/rawpicture.h"
 
 #include <QList>
 #include <QResource>
@@ -28,13 +27,13 @@ QImage compiledIn(const char *name)
     const QResource resource(QStringLiteral(":/artwork/%1.pixels").arg(QLatin1String(name)));
     Q_ASSERT(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression);
     const uchar *data = resource.data();
-    quint32 header[5];
-    std::memcpy(header, data, sizeof header);
-    const quint32 colours = header[4];
+    RawPictureHeader header;
+    std::memcpy(&header, data, sizeof header);
+    const quint32 colours = header.colours;
     const uchar *pixels = data + sizeof header + colours * sizeof(QRgb);
 
-    QImage image(pixels, int(header[0]), int(header[1]), qsizetype(header[2]),
-                 QImage::Format(header[3]));
+    QImage image(pixels, int(header.width), int(header.height), qsizetype(header.bytesPerLine),
+                 QImage::Format(header.format));
     // QImage reads pixels in place only where they are 32-bit aligned.
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
         image = image.copy();

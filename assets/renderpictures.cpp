@@ -1,7 +1,9 @@
 // renderpictures SOURCES FILES PIXELS: renders the picture sources in SOURCES
 // (SVG drawings and PNG pixel pictures) into the picture files the game reads
 // at run time, written into FILES as 24-bit BMP, and into the pictures compiled
-// into the game, written into PIXELS in the raw layout artwork.cpp reads.
+// into the game, written into PIXELS in the raw layout of rawpicture.h.
+
+#include "assets/rawpicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,19 +99,17 @@ QImage make(const QImage &source, Make how)
     return QImage();
 }
 
-// The raw layout: five 32-bit words (width, height, bytes per line, the
-// QImage::Format and the number of colours), the colour table, then the rows
-// as QImage holds them, all in the byte order of the machine that builds.
+// A picture in the raw layout of rawpicture.h.
 bool writePixels(const QImage &image, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QList<QRgb> colours = image.colorTable();
-    const quint32 header[] = {quint32(image.width()), quint32(image.height()),
-                              quint32(image.bytesPerLine()), quint32(image.format()),
-                              quint32(colours.size())};
-    file.write(reinterpret_cast<const char *>(header), sizeof header);
+    const RawPictureHeader header = {quint32(image.width()), quint32(image.height()),
+                                     quint32(image.bytesPerLine()), quint32(image.format()),
+                                     quint32(colours.size())};
+    file.write(reinterpret_cast<const char *>(&header), sizeof header);
     file.write(reinterpret_cast<const char *>(colours.constData()), colours.size() * sizeof(QRgb));
     file.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
     return file.flush() && file.error() == QFileDevice::NoError;

@@ -210,10 +210,15 @@ void VorunWindow::endOfSession(SessionEnd &session)
         session.cancel();
         return;
     }
+    if (!askToLeave())
+        session.cancel();
+}
+
+bool VorunWindow::askToLeave()
+{
     frmSalir window(vorun, this);
     window.showModal();
-    if (vorun.salida != QLatin1String("si"))
-        session.cancel();
+    return vorun.salida == QLatin1String("si");
 }
 
 void VorunWindow::closeEvent(QCloseEvent *event)
@@ -228,9 +233,7 @@ void VorunWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    frmSalir window(vorun, this);
-    window.showModal();
-    if (vorun.salida == QLatin1String("si"))
+    if (askToLeave())
         event->accept();
     else
         event->ignore();

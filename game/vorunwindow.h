@@ -86,6 +86,8 @@ protected:
 
 private:
     PictureBoxView *viewOf(const PictureBox &box) const;
+    // Shows frmSalir; whether the player answered that the game should end.
+    bool askToLeave();
 
     // The application is quitting: the session has ended, after endOfSession.
     bool quitting = false;
