@@ -1,6 +1,7 @@
 // The pictures compiled into the game. renderpictures writes each in the raw
-// layout of rawpicture.h and the build compiles them in uncompressed, so that a picture is a QImage over the program's own
-// read-only data: no decoding, no copy, until a window makes a pixmap of it.
+// layout of rawpicture.h and the build compiles them in uncompressed, so that
+// a picture is a QImage over the program's own read-only data: no decoding,
+// no copy, until a window makes a pixmap of it.
 
 #include "assets/artwork.h"
 #include "assets/rawpicture.h"
@@ -9,24 +10,19 @@
 #include <QResource>
 #include <cstring>
 
-// Registers the pictures' resource, which sits in a static library where no
-// symbol of it would otherwise be used.
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(artwork);
-}
-
 namespace artwork {
 
 namespace {
 
 QImage compiledIn(const char *name)
 {
-    static const bool registered = (registerPictures(), true);
-    Q_UNUSED(registered);
     const QResource resource(QStringLiteral(":/artwork/%1.pixels").arg(QLatin1String(name)));
-    Q_ASSERT(resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression);
     const uchar *data = resource.data();
+    // A picture the build left out, or compressed, is a broken build: stop,
+    // naming it, rather than read pixels from nowhere.
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < qint64(sizeof(RawPictureHeader)))
+        qFatal("vorun: the picture \"%s\" is not compiled into the program", name);
     RawPictureHeader header;
     std::memcpy(&header, data, sizeof header);
     const quint32 colours = header.colours;

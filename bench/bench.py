@@ -12,9 +12,9 @@ Windows are seen through `xev -root -event substructure`: each window that is
 mapped is stamped with time.monotonic() the moment its MapNotify arrives, and
 named afterwards with xwininfo, so the stamps do not depend on a poll.
 
-    python3 bench/bench.py            # default: about 7½ minutes
-    python3 bench/bench.py --quick    # fewer repetitions, 20 soak runs: about 2½ minutes
-    python3 bench/bench.py --long     # idle memory after 10 minutes: about 16 minutes
+    bash scripts/bench.sh             # installs what is missing; default: about 7½ minutes
+    bash scripts/bench.sh --quick     # fewer repetitions, 20 soak runs: about 2½ minutes
+    bash scripts/bench.sh --long      # idle memory after 10 minutes: about 16 minutes
 """
 
 import argparse
@@ -348,33 +348,25 @@ class Game(App):
         return result
 
 
-def build(args, workdir):
-    """Builds the game (unless a binary is given) and the bare window."""
-    if args.game:
-        game = os.path.abspath(args.game)
-    else:
-        build_dir = os.path.abspath(args.build_dir)
-        log(f"building the game in {build_dir} ...")
-        subprocess.run(["cmake", "-S", ROOT, "-B", build_dir,
-                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
-                       check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", build_dir, "--target", "vorun",
-                        "-j", str(os.cpu_count() or 2)],
-                       check=True, stdout=subprocess.DEVNULL)
-        game = os.path.join(build_dir, "bin", "vorun")
+def build_targets(build_dir, targets):
+    """Configures build_dir (RelWithDebInfo) and builds the given CMake targets."""
+    subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build_dir, "--target", *targets,
+                    "-j", str(os.cpu_count() or 2)], check=True, stdout=subprocess.DEVNULL)
+
+
+def build(args):
+    """Builds the game (unless a binary is given) and the bare window (CMake
+    target bare-window, not built by default)."""
+    build_dir = os.path.abspath(args.build_dir)
+    log(f"building {'the bare window' if args.game else 'the game and the bare window'}"
+        f" in {build_dir} ...")
+    build_targets(build_dir, ["bare-window"] if args.game else ["vorun", "bare-window"])
+    game = os.path.abspath(args.game) if args.game else os.path.join(build_dir, "bin", "vorun")
     if not os.access(game, os.X_OK):
         raise BenchError(f"no game at {game}")
-
-    bare_dir = os.path.join(os.path.abspath(args.build_dir), "bench")
-    os.makedirs(bare_dir, exist_ok=True)
-    bare = os.path.join(bare_dir, "bare-window")
-    source = os.path.join(HERE, "bare.cpp")
-    if not os.path.exists(bare) or os.path.getmtime(bare) < os.path.getmtime(source):
-        flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"],
-                               check=True, capture_output=True, text=True).stdout.split()
-        subprocess.run(["g++", "-std=c++17", "-O2", "-fPIC", source, "-o", bare, *flags],
-                       check=True)
-    return game, bare
+    return game, os.path.join(build_dir, "bin", "bare-window")
 
 
 # --------------------------------------------------------------------------
@@ -451,10 +443,7 @@ def measure_longline(args):
     window, until the program box has been drawn again."""
     log("\n== long line (one line pasted into the program box, offscreen)")
     build_dir = os.path.abspath(args.build_dir)
-    subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
-                   check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "--target", "longline-bench",
-                    "-j", str(os.cpu_count() or 2)], check=True, stdout=subprocess.DEVNULL)
+    build_targets(build_dir, ["longline-bench"])
     bin_dir = os.path.join(build_dir, "bin")
     try:
         out = subprocess.run([os.path.join(bin_dir, "longline-bench"), "256", "1024"],
@@ -677,7 +666,7 @@ def main():
     status = 0
     display = Display(workdir)
     try:
-        game_bin, bare_bin = build(args, workdir)
+        game_bin, bare_bin = build(args)
         display.start()
         mode = "quick" if args.quick else ("long" if args.long else "default")
         log(f"vorun benchmark, {mode} mode: Xvfb {display.display} ({SCREEN}) with openbox;"

@@ -210,8 +210,16 @@ void VorunWindow::endOfSession(SessionEnd &session)
         session.cancel();
         return;
     }
-    if (!askToLeave())
+    if (!askToLeave()) {
         session.cancel();
+        return;
+    }
+    // The player chose to leave: the game ends now, as after a close request,
+    // once this answer has gone back to the session manager. A save of the
+    // session that is no shutdown looks the same, and waiting for the end
+    // would leave the game running with its answer given.
+    leaving = true;
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 bool VorunWindow::askToLeave()
@@ -228,8 +236,8 @@ void VorunWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The session has ended, and endOfSession has asked if it could.
-    if (quitting) {
+    // The session has ended or the player has answered at its end: asked already.
+    if (quitting || leaving) {
         event->accept();
         return;
     }

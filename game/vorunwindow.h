@@ -62,8 +62,9 @@ public:
     void Command4_Click();
     void Command5_Click();
 
-    // The desktop session is ending: asked like a close request where the
-    // session lets the game ask, refused during a run.
+    // The desktop session is ending or being saved: asked like a close request
+    // where the session lets the game ask, refused during a run; "SI" closes
+    // the window as soon as the answer has gone back.
     void endOfSession(SessionEnd &session);
 
     // GameWindows
@@ -91,4 +92,6 @@ private:
 
     // The application is quitting: the session has ended, after endOfSession.
     bool quitting = false;
+    // The player answered "SI" at the session's end: the window is closing.
+    bool leaving = false;
 };

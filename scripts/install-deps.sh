@@ -5,14 +5,13 @@ set -euo pipefail
 
 build_packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
                 fonts-liberation fonts-lato)
+# The end-to-end tests and the benchmark share one X session and its tools.
 test_packages=(xvfb xauth xdotool openbox imagemagick x11-utils wmctrl procps python3)
-bench_packages=(hyperfine)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
     build) ;;
-    test)  wanted+=("${test_packages[@]}") ;;
-    bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    test|bench) wanted+=("${test_packages[@]}") ;;
     *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
 esac
 

@@ -24,6 +24,10 @@
 
 namespace {
 
+// The longest line that still wraps at blanks, as the README gives it: 4097
+// characters have the box wrap anywhere.
+constexpr int longestWrappedAtBlanks = 4096;
+
 QWidget *control(VorunWindow &w, const QString &name)
 {
     const QMap<QString, QWidget *> controls{
@@ -286,14 +290,14 @@ void MainWindowTest::programTextUsesCarriageReturns()
 }
 
 // How one line wraps in the box: at blanks, and anywhere only within a word
-// wider than the box or while a line is longer than ProgramBox::longLine.
+// wider than the box or while a line is longer than 4096 characters.
 void MainWindowTest::programBoxWraps_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("anywhere");     // the box wraps every line anywhere
     QTest::addColumn<bool>("atBlanks");     // this line wraps only at blanks
 
-    const int limit = ProgramBox::longLine;
+    const int limit = longestWrappedAtBlanks;
     QTest::newRow("command words wrap at the blanks between them") << wordsLine(120) << false
                                                                    << true;
     QTest::newRow("a word wider than the box breaks inside it")
@@ -324,7 +328,7 @@ void MainWindowTest::programBoxWraps()
     QCOMPARE(wrapsAtBlanks(lines), atBlanks);
 }
 
-// Edits that bring a line past ProgramBox::longLine, or take the last such
+// Edits that bring a line past 4096 characters, or take the last such
 // line away, switch the box's wrapping; the first line, of command words,
 // wraps at blanks again once the long line has gone.
 void MainWindowTest::longLinesSwitchWrapping_data()
@@ -334,7 +338,7 @@ void MainWindowTest::longLinesSwitchWrapping_data()
     QTest::addColumn<QTestEventList>("edits");
     QTest::addColumn<bool>("anywhere");
 
-    const int limit = ProgramBox::longLine;
+    const int limit = longestWrappedAtBlanks;
     const QString words = wordsLine(120);
     const QString atLimit = lettersLine(limit);
     const QString longLine = lettersLine(limit + 1);
@@ -401,7 +405,7 @@ void MainWindowTest::longLinesSwitchWrapping()
     w.Text1->setPlainText(text);
     const QStringList lines = text.split('\n');
     const bool longAtStart = std::any_of(lines.begin(), lines.end(), [](const QString &line) {
-        return line.size() > ProgramBox::longLine;
+        return line.size() > longestWrappedAtBlanks;
     });
     QCOMPARE(w.Text1->wrapsAnywhere(), longAtStart);
     QApplication::clipboard()->setText(clipboard);

@@ -1,6 +1,7 @@
 // The end of the desktop session: the main window asks as it does for a close
-// request where the session lets it, refuses during a run, and closes without
-// asking again once the session has ended and the application quits.
+// request where the session lets it, refuses during a run, closes once "SI"
+// has gone back to the session, and closes without asking again once the
+// session has ended and the application quits.
 
 #include "game/frmejecucion.h"
 #include "game/programbox.h"
@@ -37,6 +38,7 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void endOfSession_data();
     void endOfSession();
+    void quitRefusedDuringRunLeavesSalirAsking();
     // Last: a quit leaves every later event loop of the process returning at once.
     void quitClosesWithoutAsking();
 };
@@ -48,16 +50,18 @@ void SessionEndTest::endOfSession_data()
     QTest::addColumn<QString>("answer");    // in the exit window, if it comes up
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<bool>("closes");       // the game ends without the session's last word
 
-    QTest::newRow("SI lets the session end") << true << false << "SI" << true << false;
-    QTest::newRow("NO refuses") << true << false << "NO" << true << true;
-    QTest::newRow("the exit window's close box refuses") << true << false << "close box" << true
-                                                         << true;
-    QTest::newRow("no window allowed: the session ends unasked") << false << false << "" << false
-                                                                 << false;
-    QTest::newRow("during a run: refused unasked") << true << true << "" << false << true;
+    QTest::newRow("SI lets the session end and closes the game")
+        << true << false << "SI" << true << false << true;
+    QTest::newRow("NO refuses") << true << false << "NO" << true << true << false;
+    QTest::newRow("the exit window's close box refuses")
+        << true << false << "close box" << true << true << false;
+    QTest::newRow("no window allowed: the session ends unasked")
+        << false << false << "" << false << false << false;
+    QTest::newRow("during a run: refused unasked") << true << true << "" << false << true << false;
     QTest::newRow("during a run, no window allowed: the session ends unasked")
-        << false << true << "" << false << false;
+        << false << true << "" << false << false << false;
 }
 
 void SessionEndTest::endOfSession()
@@ -67,6 +71,7 @@ void SessionEndTest::endOfSession()
     QFETCH(QString, answer);
     QFETCH(bool, asked);
     QFETCH(bool, cancelled);
+    QFETCH(bool, closes);
 
     VorunWindow w;
     w.show();
@@ -99,13 +104,53 @@ void SessionEndTest::endOfSession()
         w.Text1->setPlainText("AVANZARD");
         w.endOfSession(session);
         QCOMPARE(seen, asked ? QStringList{"frmSalir"} : QStringList());
-        // Whatever the answer, the window stays for the session to end the game.
+        // The answer goes back to the session manager before the window closes.
         QVERIFY(w.isVisible());
-        QCOMPARE(w.Text1->toPlainText(), "AVANZARD");
         QCOMPARE(w.vorun.salida, answer == "SI" ? "si" : "no");
+        QCoreApplication::processEvents();
+        QCOMPARE(w.isVisible(), !closes);
+        // Closing after "SI" asks no second time.
+        QCOMPARE(seen, asked ? QStringList{"frmSalir"} : QStringList());
+        QCOMPARE(w.Text1->toPlainText(), "AVANZARD");
     }
     QCOMPARE(session.cancelled, cancelled);
     QCOMPARE(w.vorun.mision, 1);
+}
+
+// A quit that a run refuses is over: the next close request asks again.
+void SessionEndTest::quitRefusedDuringRunLeavesSalirAsking()
+{
+    VorunWindow w;
+    w.show();
+    bool quitAccepted = true;
+    QStringList seen;
+    ModalWatcher watcher([&](QWidget *modal) {
+        seen << modal->metaObject()->className();
+        if (qobject_cast<frmejecucion *>(modal)) {
+            QTimer::singleShot(0, &w, [&] {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+                quitAccepted = quit.isAccepted();
+            });
+            return;
+        }
+        if (auto *exit = qobject_cast<frmSalir *>(modal))
+            QTest::mouseClick(exit->Label3, Qt::LeftButton);
+        else
+            modal->close();
+    });
+
+    w.Text1->setPlainText("AVANZARD");
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QVERIFY(!quitAccepted);
+    QVERIFY(w.isVisible());
+    QVERIFY(!seen.contains("frmSalir"));
+
+    seen.clear();
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    QCOMPARE(seen, QStringList{"frmSalir"});
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.vorun.salida, "no");
 }
 
 void SessionEndTest::quitClosesWithoutAsking()
