@@ -217,9 +217,11 @@ void VorunWindow::endOfSession(SessionEnd &session)
     // The player chose to leave: the game ends now, as after a close request,
     // once this answer has gone back to the session manager. A save of the
     // session that is no shutdown looks the same, and waiting for the end
-    // would leave the game running with its answer given.
+    // would leave the game running with its answer given. A help or briefing
+    // window open behind the question closes with the main window.
     leaving = true;
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [] { QApplication::closeAllWindows(); },
+                              Qt::QueuedConnection);
 }
 
 bool VorunWindow::askToLeave()

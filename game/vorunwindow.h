@@ -64,7 +64,7 @@ public:
 
     // The desktop session is ending or being saved: asked like a close request
     // where the session lets the game ask, refused during a run; "SI" closes
-    // the window as soon as the answer has gone back.
+    // the game as soon as the answer has gone back.
     void endOfSession(SessionEnd &session);
 
     // GameWindows

@@ -11,6 +11,7 @@
 #include "widgets/label.h"
 #include "windows/frmsalir.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,6 +40,8 @@ private slots:
     void endOfSession_data();
     void endOfSession();
     void quitRefusedDuringRunLeavesSalirAsking();
+    void siClosesTheWindowsOpenBehind_data();
+    void siClosesTheWindowsOpenBehind();
     // Last: a quit leaves every later event loop of the process returning at once.
     void quitClosesWithoutAsking();
 };
@@ -115,6 +118,59 @@ void SessionEndTest::endOfSession()
     }
     QCOMPARE(session.cancelled, cancelled);
     QCOMPARE(w.vorun.mision, 1);
+}
+
+// The session ends while the help or the briefing is open: the question comes
+// over it, and "SI" closes both windows; "NO" leaves both open.
+void SessionEndTest::siClosesTheWindowsOpenBehind_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("help, SI") << "AYUDA" << "frmayuda" << "SI";
+    QTest::newRow("briefing, SI") << "MISIÓN" << "frmmision" << "SI";
+    QTest::newRow("help, NO") << "AYUDA" << "frmayuda" << "NO";
+}
+
+void SessionEndTest::siClosesTheWindowsOpenBehind()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(QString, answer);
+
+    VorunWindow w;
+    w.show();
+    FakeSession session(true);
+    QStringList seen;
+    QPointer<QWidget> behind;
+    bool behindOpenAfterAnswer = false;
+    bool behindOpenAfterEvents = false;
+    ModalWatcher watcher([&](QWidget *modal) {
+        seen << modal->metaObject()->className();
+        if (auto *exit = qobject_cast<frmSalir *>(modal)) {
+            QTest::mouseClick(answer == "SI" ? exit->Label2 : exit->Label3, Qt::LeftButton);
+            return;
+        }
+        behind = modal;
+        QTimer::singleShot(0, &w, [&] {
+            w.endOfSession(session);
+            behindOpenAfterAnswer = behind && behind->isVisible();
+            QCoreApplication::processEvents();
+            behindOpenAfterEvents = behind && behind->isVisible();
+            if (behindOpenAfterEvents)
+                behind->close();
+        });
+    });
+
+    QPushButton *pressed = button == "AYUDA" ? w.Command2 : w.Command4;
+    QCOMPARE(pressed->text(), button);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{window, "frmSalir"}));
+    QVERIFY(behindOpenAfterAnswer);
+    QCOMPARE(behindOpenAfterEvents, answer == "NO");
+    QCOMPARE(session.cancelled, answer == "NO");
+    QCOMPARE(w.isVisible(), answer == "NO");
 }
 
 // A quit that a run refuses is over: the next close request asks again.
