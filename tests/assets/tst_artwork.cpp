@@ -1,7 +1,8 @@
 // The game's pictures as the build renders them: sizes and formats, the
 // picture files beside the program and the pictures compiled in, the
-// left-facing probe, the walking cycle, the finale's line, the hand cursor, and
-// sprites that blend into the landscape.
+// left-facing probe, the walking cycle, the finale's line and sky, plain ground
+// under the windows' texts, the hand cursor, and sprites that blend into the
+// landscape.
 
 #include "assets/artwork.h"
 #include "tests/support/gamepictures.h"
@@ -14,6 +15,8 @@
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -28,10 +31,12 @@ int renderPictures(const QString &files, const QString &pixels)
     return tool.exitCode();
 }
 
-// Where the main window stretches the landscape, and where the finale shows
-// its background unstretched (one pixel to 15 twips), in twips.
+// Where the main window stretches the landscape, where the finale shows its
+// background unstretched (one pixel to 15 twips), and where the exit window
+// stretches its picture, in twips.
 const QRectF mainLandscapeBox(240, 525, 7305, 7230);
 const QRectF finaleBackgroundBox(0, 0, 702 * 15, 449 * 15);
+const QRectF exitPictureBox(0, 0, 4665, 4290);
 
 // The colour of picture where the point at (twips) falls, picture stretched
 // over box.
@@ -42,6 +47,19 @@ QRgb colourAt(const QImage &picture, const QRectF &box, QPointF at)
     const int y = qBound(0, int((at.y() - box.top()) / box.height() * picture.height()),
                          picture.height() - 1);
     return picture.pixel(x, y) & 0xFFFFFF;
+}
+
+// The pixels of picture, stretched over box, that lie under label (twips),
+// with one more on every side: smoothing the stretch blends those into the
+// label's edge.
+QRect pixelsUnder(const QImage &picture, const QRectF &box, const QRectF &label)
+{
+    const double across = picture.width() / box.width(), down = picture.height() / box.height();
+    const QRect under(QPoint(int(std::floor((label.left() - box.left()) * across)) - 1,
+                             int(std::floor((label.top() - box.top()) * down)) - 1),
+                      QPoint(int(std::ceil((label.right() - box.left()) * across)),
+                             int(std::ceil((label.bottom() - box.top()) * down))));
+    return under & picture.rect();
 }
 
 // Border pixels of sprite, stretched over spriteBox, whose colour is not the
@@ -102,6 +120,7 @@ private slots:
     void posesDiffer_data();
     void posesDiffer();
     void finaleLine();
+    void finaleSkyHasStreaks();
     void textsOverPlainSky_data();
     void textsOverPlainSky();
     void handCursor();
@@ -290,8 +309,36 @@ void ArtworkTest::finaleLine()
     QVERIFY(finale.pixel(0, 384) != qRgb(0, 0, 0));
 }
 
-// The white texts that the windows write over the sky have plain sky behind
-// them, with no streak of cloud running through their letters.
+// The part of the sky that the finale shows, columns 0 to 426, has a few
+// darker streaks of cloud above its texts: at least three bands of rows that
+// run dark for a good length, with plain sky between them.
+void ArtworkTest::finaleSkyHasStreaks()
+{
+    const QImage finale = artwork::finaleBackground();
+    const int shownWidth = 6405 / 15;
+    const int textsTop = 375 / 15;  // "Bien Hecho!!!"
+    const int sky = qGray(finale.pixel(0, 0));
+
+    QStringList streaks;  // the first row of each
+    bool previousDark = false;
+    for (int y = 0; y < textsTop; ++y) {
+        int dark = 0;
+        for (int x = 0; x < shownWidth; ++x)
+            dark += qGray(finale.pixel(x, y)) < sky - 30;
+        const bool rowDark = dark >= 40;
+        if (rowDark && !previousDark)
+            streaks << QString::number(y);
+        previousDark = rowDark;
+    }
+    QVERIFY2(streaks.size() >= 3,
+             qPrintable(QString("streaks above the texts start at rows: %1").arg(streaks.join(", "))));
+}
+
+// The texts that the windows write over their pictures have the picture's
+// plain ground behind them, the colour of its top-left corner: plain sky, with
+// no streak of cloud running through their letters, or the black around the
+// exit window's porthole, with no rim or view through it. Every pixel under
+// the label's box counts.
 void ArtworkTest::textsOverPlainSky_data()
 {
     QTest::addColumn<QImage>("backdrop");
@@ -304,6 +351,12 @@ void ArtworkTest::textsOverPlainSky_data()
         << artwork::finaleBackground() << finaleBackgroundBox << QRectF(225, 375, 5940, 540);
     QTest::newRow("finale: the words below it")
         << artwork::finaleBackground() << finaleBackgroundBox << QRectF(225, 1050, 5940, 915);
+    QTest::newRow("exit window: the question")
+        << artwork::exitLander() << exitPictureBox << QRectF(375, 225, 3990, 690);
+    QTest::newRow("exit window: \"SI\"")
+        << artwork::exitLander() << exitPictureBox << QRectF(75, 3675, 840, 465);
+    QTest::newRow("exit window: \"NO\"")
+        << artwork::exitLander() << exitPictureBox << QRectF(3675, 3675, 840, 465);
 }
 
 void ArtworkTest::textsOverPlainSky()
@@ -312,11 +365,13 @@ void ArtworkTest::textsOverPlainSky()
     QFETCH(QRectF, backdropBox);
     QFETCH(QRectF, label);
 
-    const QRgb sky = backdrop.pixel(0, 0) & 0xFFFFFF;
-    for (qreal y = label.top(); y < label.bottom(); y += 15) {
-        for (qreal x = label.left(); x < label.right(); x += 15) {
-            QVERIFY2(colourAt(backdrop, backdropBox, QPointF(x, y)) == sky,
-                     qPrintable(QString("not sky at %1,%2 twips").arg(x).arg(y)));
+    const QRgb plain = backdrop.pixel(0, 0) & 0xFFFFFF;
+    const QRect under = pixelsUnder(backdrop, backdropBox, label);
+    QVERIFY(!under.isEmpty());
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x) {
+            QVERIFY2((backdrop.pixel(x, y) & 0xFFFFFF) == plain,
+                     qPrintable(QString("not plain at pixel %1,%2").arg(x).arg(y)));
         }
     }
 }
