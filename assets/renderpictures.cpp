@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cstdio>
 
@@ -30,6 +31,9 @@ struct Picture
     const char *name;
     const char *source;
     Make make;
+    // Where it is not 0: the first row of the source's rect "ground", the
+    // landscape's ground behind a picture that stands higher than its file.
+    int groundFrom = 0;
 };
 
 // The picture files; a "g" before the extension marks the probe facing left.
@@ -55,7 +59,7 @@ const Picture compiledIn[] = {
     {"finalebackground", "fondovorun.svg", Make::FinaleLine},
     {"probe", "sonda1.svg", Make::AsDrawn},
     {"smallstone", "smallstone.svg", Make::AsDrawn},
-    {"bigstone", "piedragrande.svg", Make::AsDrawn},
+    {"bigstone", "piedragrande.svg", Make::AsDrawn, 69},
     {"icon", "icon.png", Make::Indexed},
     {"crashedrocket", "crashedrocket.svg", Make::AsDrawn},
     {"successplanet", "successplanet.svg", Make::AsDrawn},
@@ -64,12 +68,38 @@ const Picture compiledIn[] = {
     {"handcursor", "handcursor.png", Make::WithAlpha},
 };
 
-// A PNG as it is; an SVG rendered at its own size over white.
-QImage load(const QString &path)
+// The SVG text with its rect "ground", which reaches the picture's bottom,
+// starting at row from instead; empty if it has no such rect.
+QByteArray withGroundFrom(const QByteArray &svg, int from)
+{
+    static const QRegularExpression ground(
+        QStringLiteral(R"re(<rect id="ground" x="0" y="(\d+)" width="(\d+)" height="(\d+)")re"));
+    QString text = QString::fromUtf8(svg);
+    const QRegularExpressionMatch found = ground.match(text);
+    if (!found.hasMatch())
+        return QByteArray();
+    const int bottom = found.captured(1).toInt() + found.captured(3).toInt();
+    text.replace(found.capturedStart(), found.capturedLength(),
+                 QStringLiteral(R"re(<rect id="ground" x="0" y="%1" width="%2" height="%3")re")
+                     .arg(from)
+                     .arg(found.captured(2))
+                     .arg(bottom - from));
+    return text.toUtf8();
+}
+
+// A PNG as it is; an SVG rendered at its own size over white, its ground
+// moved where groundFrom says.
+QImage load(const QString &path, int groundFrom)
 {
     if (path.endsWith(QLatin1String(".png")))
         return QImage(path);
-    QSvgRenderer svg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QByteArray text = file.readAll();
+    if (groundFrom != 0)
+        text = withGroundFrom(text, groundFrom);
+    QSvgRenderer svg(text);
     if (!svg.isValid())
         return QImage();
     QImage image(svg.defaultSize(), QImage::Format_RGB32);
@@ -140,9 +170,10 @@ int main(int argc, char **argv)
     QHash<QString, QImage> loaded;
     auto picture = [&](const Picture &p) {
         const QString source = sources.filePath(QLatin1String(p.source));
-        if (!loaded.contains(source))
-            loaded.insert(source, load(source));
-        const QImage image = loaded.value(source);
+        const QString key = source + QLatin1Char('@') + QString::number(p.groundFrom);
+        if (!loaded.contains(key))
+            loaded.insert(key, load(source, p.groundFrom));
+        const QImage image = loaded.value(key);
         if (image.isNull())
             std::fprintf(stderr, "renderpictures: cannot read %s\n", qPrintable(source));
         return image.isNull() ? QImage() : make(image, p.make);

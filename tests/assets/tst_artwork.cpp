@@ -6,11 +6,13 @@
 
 #include "assets/artwork.h"
 #include "tests/support/gamepictures.h"
+#include "widgets/twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QRectF>
 #include <QTemporaryDir>
@@ -126,6 +128,8 @@ private slots:
     void handCursor();
     void spritesBlendIntoBackdrop_data();
     void spritesBlendIntoBackdrop();
+    void bigStoneOnTheLandscapesGround_data();
+    void bigStoneOnTheLandscapesGround();
 };
 
 // Every picture at its pixel size, in its format; all but the cursor opaque.
@@ -181,7 +185,8 @@ void ArtworkTest::windowPicturesMatchFiles_data()
 
     QTest::newRow("landscape") << artwork::landscape() << "fondovorun.bmp";
     QTest::newRow("probe") << artwork::probe() << "sonda1.bmp";
-    QTest::newRow("big stone") << artwork::bigStone() << "piedragrande.bmp";
+    // Only its ground lies lower: rows 65 to 68 are the plain's beside the stone.
+    QTest::newRow("big stone, but for rows 65 to 68") << artwork::bigStone() << "piedragrande.bmp";
 }
 
 void ArtworkTest::windowPicturesMatchFiles()
@@ -189,7 +194,12 @@ void ArtworkTest::windowPicturesMatchFiles()
     QFETCH(QImage, picture);
     QFETCH(QString, file);
 
-    QCOMPARE(picture, gamepictures::read(file));
+    QImage expected = gamepictures::read(file);
+    if (QTest::currentDataTag() == QLatin1String("big stone, but for rows 65 to 68")) {
+        QPainter(&picture).fillRect(0, 65, picture.width(), 4, Qt::black);
+        QPainter(&expected).fillRect(0, 65, expected.width(), 4, Qt::black);
+    }
+    QCOMPARE(picture, expected);
 }
 
 // Rendering the sources writes the thirteen files the game loads, each a
@@ -424,8 +434,10 @@ void ArtworkTest::spritesBlendIntoBackdrop_data()
     QTest::newRow("main window: second small stone in mission 4")
         << landscape << mainLandscapeBox << artwork::smallStone() << QRectF(5000, 6450, 390, 390);
     QTest::newRow("main window: big stone in mission 2")
+        << landscape << mainLandscapeBox << artwork::bigStone() << QRectF(6375, 6160, 915, 840);
+    QTest::newRow("main window: big stone in mission 2 after the finale")
         << landscape << mainLandscapeBox << gamepictures::read("piedragrande.bmp")
-        << QRectF(6375, 6160, 915, 840);
+        << QRectF(6375, 6200, 915, 840);
     QTest::newRow("main window: big stone in mission 5")
         << landscape << mainLandscapeBox << gamepictures::read("piedragrande.bmp")
         << QRectF(6375, 6190, 915, 840);
@@ -454,6 +466,43 @@ void ArtworkTest::spritesBlendIntoBackdrop()
                             .arg(wrong.size())
                             .arg(wrong.value(0).x())
                             .arg(wrong.value(0).y())));
+}
+
+// Where the big stone stands, each pixel down both sides of its box, outside
+// its drawing, is the landscape's behind it: its ground starts on the
+// landscape's row, with no step at either edge.
+void ArtworkTest::bigStoneOnTheLandscapesGround_data()
+{
+    QTest::addColumn<QImage>("stone");
+    QTest::addColumn<float>("top");
+
+    QTest::newRow("mission 2: the stone the window carries") << artwork::bigStone() << 6160.0f;
+    QTest::newRow("mission 5: piedragrande.bmp") << gamepictures::read("piedragrande.bmp") << 6190.0f;
+    QTest::newRow("mission 2 after the finale: piedragrande.bmp")
+        << gamepictures::read("piedragrande.bmp") << 6200.0f;
+}
+
+void ArtworkTest::bigStoneOnTheLandscapesGround()
+{
+    QFETCH(QImage, stone);
+    QFETCH(float, top);
+
+    // The window places the stone's box on whole screen pixels: its top
+    // 6160 shows at pixel 411, 6190 and 6200 both at 413.
+    const QImage landscape = gamepictures::read("fondovorun.bmp");
+    const QRect box = twips::rect(6375, top, 915, 840);
+    const QRectF boxInTwips(box.x() * twips::perPixel, box.y() * twips::perPixel,
+                            box.width() * twips::perPixel, box.height() * twips::perPixel);
+    QStringList wrong;
+    for (int y = 0; y < stone.height(); ++y) {
+        for (int x : {0, stone.width() - 1}) {
+            const QPointF at(boxInTwips.left() + (x + 0.5) / stone.width() * boxInTwips.width(),
+                             boxInTwips.top() + (y + 0.5) / stone.height() * boxInTwips.height());
+            if ((stone.pixel(x, y) & 0xFFFFFF) != colourAt(landscape, mainLandscapeBox, at))
+                wrong << QString("%1,%2").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable("differs at " + wrong.join(' ')));
 }
 
 QTEST_MAIN(ArtworkTest)
