@@ -111,8 +111,9 @@ void PictureFilesTest::damagedFilesAreErrors()
 // Each of the game's pictures in each kind of BMP file, whole: it reads as the
 // picture the file holds, and as Qt's own reader reads the same file. Qt 6.4
 // widens the 5- and 6-bit fields of 16-bit files by shifting alone (white reads
-// as f8f8f8, where the reader repeats the bits and keeps it white), so those
-// are checked against the picture only.
+// as f8f8f8, where the reader repeats the bits and keeps it white), and leaves
+// the pixels an RLE move across rows passes over as its buffer held them
+// (the reader gives them colour 0), so those are checked against the picture only.
 void PictureFilesTest::everyKindReadsWhole_data()
 {
     QTest::addColumn<QString>("picture");
@@ -135,9 +136,10 @@ void PictureFilesTest::everyKindReadsWhole()
     QVERIFY2(!image.isNull(), qPrintable(error));
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
              file.expected.convertToFormat(QImage::Format_ARGB32));
-    const QList<bmpwriter::Variant> sixteenBits = {bmpwriter::Variant::Rgb16,
-        bmpwriter::Variant::BitFields16, bmpwriter::Variant::V5TopDown16};
-    if (sixteenBits.contains(variant))
+    const QList<bmpwriter::Variant> otherwiseByQt = {bmpwriter::Variant::Rgb16,
+        bmpwriter::Variant::BitFields16, bmpwriter::Variant::V5TopDown16,
+        bmpwriter::Variant::V4BitFields16, bmpwriter::Variant::Rle8Moves};
+    if (otherwiseByQt.contains(variant))
         return;
     const QImage byQt = QImageReader(folder.filePath("picture.bmp")).read();
     QCOMPARE(byQt.convertToFormat(QImage::Format_ARGB32),
