@@ -53,6 +53,7 @@ struct Header {
     qint32 dotsPerMeterX = 0;
     qint32 dotsPerMeterY = 0;
     quint32 masks[4] = {};  // red, green, blue, alpha: V4 and V5 headers only
+    qint64 profileEnd = 0;  // V5: where an embedded or linked colour profile ends
 };
 
 Header parseHeader(const uchar *info, quint32 size)
@@ -78,6 +79,12 @@ Header parseHeader(const uchar *info, quint32 size)
         for (int i = 0; i < 4; ++i)
             header.masks[i] = le32(info + 40 + 4 * i);
     }
+    // The profile counts from the start of the header, wherever it lies.
+    constexpr quint32 embedded = 0x4d424544;  // "MBED"
+    constexpr quint32 linked = 0x4c494e4b;    // "LINK"
+    const quint32 colourSpace = size >= v4Header ? le32(info + 56) : 0;
+    if (size >= v5Header && (colourSpace == embedded || colourSpace == linked) && le32(info + 116) > 0)
+        header.profileEnd = fileHeaderSize + qint64(le32(info + 112)) + le32(info + 116);
     return header;
 }
 
@@ -255,6 +262,8 @@ Result decode(const QByteArray &data)
     const qint64 stride = (header.width * header.bits + 31) / 32 * 4;
     if (rle ? !walkRle(p, start, size, header.bits, bottomUp, palette, nullptr)
             : start + stride * rows > size)
+        return refused(Outcome::CutShort);
+    if (header.profileEnd > size)
         return refused(Outcome::CutShort);
 
     const Channel red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);

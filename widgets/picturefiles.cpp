@@ -1,6 +1,10 @@
 #include "widgets/picturefiles.h"
 
 #include "widgets/bmpdecoder.h"
+#include "widgets/gifcheck.h"
+#include "widgets/jpegcheck.h"
+#include "widgets/pngcheck.h"
+#include "widgets/xbmxpmcheck.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,6 +18,24 @@
 #include <cstdlib>
 
 namespace picturefiles {
+namespace {
+
+// Whether a file of a kind that Qt's readers would show even when cut short
+// ends before the end its format marks.
+bool endsEarly(const QByteArray &format, const QByteArray &data)
+{
+    if (format == "jpeg")
+        return jpegcheck::cutShort(data);
+    if (format == "gif")
+        return gifcheck::cutShort(data);
+    if (format == "png")
+        return pngcheck::cutShort(data);
+    if (format == "xbm" || format == "xpm")
+        return xbmxpmcheck::cutShort(data);
+    return false;
+}
+
+} // namespace
 
 QString pathOf(const QString &folder, const QString &file)
 {
@@ -48,7 +70,8 @@ QImage read(const QString &folder, const QString &file, QString *error)
     }
 
     // Every BMP file is read here, so that one cut short is always refused;
-    // a file of another kind goes to Qt's readers.
+    // a file of another kind goes to Qt's readers, and is refused as cut short
+    // when it ends before its format's end or the reader that knows it fails.
     const bmpdecoder::Result bmp = bmpdecoder::decode(data);
     switch (bmp.outcome) {
     case bmpdecoder::Outcome::Picture:
@@ -60,10 +83,15 @@ QImage read(const QString &folder, const QString &file, QString *error)
         break;
     case bmpdecoder::Outcome::NotBmp: {
         QBuffer buffer(&data);
-        const QImage image = QImageReader(&buffer).read();
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        if (format.isEmpty())
+            break;
+        const QImage image = endsEarly(format, data) ? QImage() : reader.read();
         if (!image.isNull())
             return image;
-        break;
+        *error = QStringLiteral("La imagen %1 está incompleta").arg(path);
+        return QImage();
     }
     }
     *error = QStringLiteral("El archivo %1 no es una imagen válida").arg(path);

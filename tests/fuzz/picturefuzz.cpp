@@ -7,7 +7,9 @@
 // - the reader's message for a file on disk does not match what it made of it.
 // Built with the sanitizers, a memory fault or undefined behaviour stops it as
 // well. The same seed gives the same files; it ends at whichever bound comes
-// first and prints what it did.
+// first and prints what it did. The file that fails is saved in the build's
+// fuzz-failures folder, outside the program's folder, whose pictures the other
+// tests read.
 
 #include "tests/support/bmpwriter.h"
 #include "tests/support/gamepictures.h"
@@ -308,7 +310,9 @@ void Fuzzer::mutate(QByteArray &bytes, QStringList &applied)
 
 bool Fuzzer::fail(const QString &what, const QByteArray &bytes)
 {
-    const QString saved = QDir::current().absoluteFilePath("picturefuzz-failure.bmp");
+    const QDir failures(VORUN_FUZZ_FAILURES);
+    failures.mkpath(".");
+    const QString saved = failures.absoluteFilePath("picturefuzz-failure.bmp");
     QFile out(saved);
     if (out.open(QIODevice::WriteOnly))
         out.write(bytes);

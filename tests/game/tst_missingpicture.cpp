@@ -5,6 +5,7 @@
 
 #include "tests/support/bmpwriter.h"
 #include "tests/support/gamepictures.h"
+#include "tests/support/otherkinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,9 @@ void MissingPictureTest::stopsNamingTheFile_data()
     QTest::newRow("probe as RLE8 loads") << "sonda1.bmp" << "RLE8" << 0 << "";
     QTest::newRow("probe as RLE8 without its end of bitmap")
         << "sonda1.bmp" << "RLE8 without end" << 1 << incomplete;
+    QTest::newRow("landscape as a JPEG file loads") << "fondovorun.bmp" << "JPEG" << 0 << "";
+    QTest::newRow("landscape as a JPEG file cut in half")
+        << "fondovorun.bmp" << "JPEG cut in half" << 1 << incomplete;
     QTest::newRow("landscape a folder") << "fondovorun.bmp" << "folder" << 1 << notAFile;
     QTest::newRow("probe a FIFO, read without waiting") << "sonda1.bmp" << "fifo" << 1 << notAFile;
     QTest::newRow("landscape without read permission")
@@ -89,6 +93,10 @@ void MissingPictureTest::stopsNamingTheFile()
         QVERIFY(writeFile(rle8));
     } else if (kind == "RLE8 without end") {
         QVERIFY(writeFile(rle8.left(rle8.size() - 2)));
+    } else if (kind.startsWith("JPEG")) {
+        const QByteArray jpeg =
+            otherkinds::write(gamepictures::read(file), otherkinds::Kind::Jpeg).bytes;
+        QVERIFY(writeFile(kind == "JPEG" ? jpeg : jpeg.left(jpeg.size() / 2)));
     } else if (kind == "folder") {
         QVERIFY(QDir(folder.path()).mkdir(file));
     } else if (kind == "fifo") {

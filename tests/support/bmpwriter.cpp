@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -22,6 +23,10 @@ void put32(QByteArray &out, quint32 value)
     put16(out, value >> 16);
 }
 
+// Which pixels an RLE stream moves over: by column, and by row counted from
+// the bottom as the stream goes.
+using Skipped = std::function<bool(int x, int row)>;
+
 // How one kind of file lays out its header and tables.
 struct Layout {
     quint32 headerSize = 40;
@@ -32,19 +37,40 @@ struct Layout {
     std::array<quint32, 4> headerMasks = {};    // V4 and V5: red, green, blue, alpha
     QList<QRgb> palette;
     bool paletteAll = false;                    // every entry of 1 << bits, colours used left 0
+    quint32 gap = 0;                            // unused bytes before the pixels
+    QByteArray profile;                         // V5: an embedded colour profile
+    bool profileBeforePixels = false;           // else after them
+    bool alternatingRuns = false;               // RLE4: runs of two colours
+    Skipped movedOver;                          // RLE: pixels moved over
 };
+
+// A stand-in for an ICC profile: its size, the "acsp" signature, and a
+// pattern that reads as no picture's pixels.
+QByteArray colourProfile()
+{
+    QByteArray profile(132, char(0x5a));
+    const quint32 size = quint32(profile.size());
+    for (int k = 0; k < 4; ++k)
+        profile[k] = char(size >> (24 - 8 * k));
+    profile.replace(36, 4, "acsp");
+    return profile;
+}
 
 File assemble(const QImage &expected, const Layout &layout, const QByteArray &pixels)
 {
     const int width = expected.width();
     const int height = layout.topDown ? -expected.height() : expected.height();
     const int entry = layout.headerSize == 12 ? 3 : 4;
-    const quint32 offset = 14 + layout.headerSize + 4 * layout.masksAfterHeader.size()
-                           + entry * layout.palette.size();
+    const quint32 tables = 14 + layout.headerSize + 4 * layout.masksAfterHeader.size()
+                           + entry * layout.palette.size() + layout.gap;
+    const quint32 profileSize = quint32(layout.profile.size());
+    const quint32 offset = tables + (layout.profileBeforePixels ? profileSize : 0);
+    // The profile's place counts from the start of the header.
+    const quint32 profileAt = (layout.profileBeforePixels ? tables : offset + pixels.size()) - 14;
     File file;
     QByteArray &out = file.bytes;
     out.append("BM");
-    put32(out, offset + pixels.size());
+    put32(out, offset + pixels.size() + (layout.profileBeforePixels ? 0 : profileSize));
     put32(out, 0);
     put32(out, offset);
     put32(out, layout.headerSize);
@@ -70,12 +96,14 @@ File assemble(const QImage &expected, const Layout &layout, const QByteArray &pi
     if (layout.headerSize >= 108) {
         for (quint32 mask : layout.headerMasks)
             put32(out, mask);
-        put32(out, 0x73524742);  // sRGB
+        put32(out, layout.profile.isEmpty() ? 0x73524742 : 0x4d424544);  // sRGB or embedded
         out.append(36 + 12, '\0');  // end points and gamma, unused with sRGB
     }
     if (layout.headerSize == 124) {
         put32(out, 4);  // rendering intent: pictures
-        out.append(12, '\0');  // no profile
+        put32(out, layout.profile.isEmpty() ? 0 : profileAt);
+        put32(out, profileSize);
+        put32(out, 0);
     }
     for (quint32 mask : layout.masksAfterHeader)
         put32(out, mask);
@@ -86,8 +114,13 @@ File assemble(const QImage &expected, const Layout &layout, const QByteArray &pi
         if (entry == 4)
             out.append('\0');
     }
+    out.append(int(layout.gap), char(0xa5));
+    if (layout.profileBeforePixels)
+        out.append(layout.profile);
     file.pixelsAt = out.size();
     out.append(pixels);
+    if (!layout.profileBeforePixels)
+        out.append(layout.profile);
     file.expected = expected;
     return file;
 }
@@ -186,41 +219,59 @@ QByteArray packedIndexes(const Indexed &indexed, int bits, bool topDown)
 
 // Runs of three or more equal pixels go as runs, stretches of three or more
 // mixed ones as given pixels; each row ends with an end of line and the last
-// one with an end of bitmap as well.
-QByteArray runLengths(const Indexed &indexed, int bits)
+// one with an end of bitmap as well. With alternating (RLE4), a pixel that
+// begins no run of equal ones goes with those after it as a run of two colours
+// taking turns. Pixels that skipped names are moved over with deltas: to the
+// right within a row, or right and up to a later row.
+QByteArray runLengths(const Indexed &indexed, int bits, bool alternating, const Skipped &skipped)
 {
     QByteArray out;
-    auto run = [&](int count, uchar index) {
-        out.append(char(count));
-        out.append(char(bits == 8 ? index : index << 4 | index));
+    auto escape = [&](int second) {
+        out.append('\0');
+        out.append(char(second));
     };
-    for (int y = indexed.rows.size() - 1; y >= 0; --y) {
-        const QList<uchar> &row = indexed.rows.at(y);
-        const int width = row.size();
-        auto runAt = [&](int i) {
+    auto run = [&](int count, uchar first, uchar second) {
+        out.append(char(count));
+        out.append(char(bits == 8 ? first : first << 4 | second));
+    };
+    // Pixels i to end of a row, none of them skipped.
+    auto encode = [&](const QList<uchar> &row, int i, int end) {
+        auto runAt = [&](int at) {
             int n = 1;
-            while (i + n < width && n < 255 && row[i + n] == row[i])
+            while (at + n < end && n < 255 && row[at + n] == row[at])
                 ++n;
             return n;
         };
-        int i = 0;
-        while (i < width) {
-            if (runAt(i) >= 3 || width - i < 3) {
+        auto turnsAt = [&](int at) {
+            if (at + 1 >= end || row[at + 1] == row[at])
+                return 1;
+            int n = 2;
+            while (at + n < end && n < 255 && row[at + n] == row[at + n % 2])
+                ++n;
+            return n;
+        };
+        while (i < end) {
+            if (alternating && runAt(i) < 3 && turnsAt(i) >= 2) {
+                const int n = turnsAt(i);
+                run(n, row[i], row[i + 1]);
+                i += n;
+                continue;
+            }
+            if (runAt(i) >= 3 || end - i < 3) {
                 const int n = runAt(i);
-                run(n, row[i]);
+                run(n, row[i], row[i]);
                 i += n;
                 continue;
             }
             int n = 0;
-            while (i + n < width && n < 255 && runAt(i + n) < 3)
+            while (i + n < end && n < 255 && runAt(i + n) < 3)
                 ++n;
             if (n < 3) {
-                run(1, row[i]);
+                run(1, row[i], row[i]);
                 ++i;
                 continue;
             }
-            out.append('\0');
-            out.append(char(n));
+            escape(n);
             QByteArray given;
             for (int k = 0; k < n; ++k) {
                 if (bits == 8)
@@ -235,12 +286,77 @@ QByteArray runLengths(const Indexed &indexed, int bits)
             out.append(given);
             i += n;
         }
-        out.append('\0');
-        out.append('\0');
+    };
+    const int rows = int(indexed.rows.size());
+    const int width = int(indexed.rows.first().size());
+    auto isSkipped = [&](int x, int r) { return skipped && skipped(x, r); };
+    int x = 0;
+    int r = 0;
+    while (r < rows) {
+        if (x == width) {
+            escape(0);
+            ++r;
+            x = 0;
+            continue;
+        }
+        if (!isSkipped(x, r)) {
+            int end = x;
+            while (end < width && !isSkipped(end, r))
+                ++end;
+            encode(indexed.rows.at(rows - 1 - r), x, end);
+            x = end;
+            continue;
+        }
+        // The next pixel in stream order that is not skipped.
+        int nextX = x;
+        int nextRow = r;
+        while (nextRow < rows && isSkipped(nextX, nextRow)) {
+            if (++nextX == width) {
+                nextX = 0;
+                ++nextRow;
+            }
+        }
+        if (nextRow == rows)
+            break;
+        if (nextX < x) {
+            escape(0);
+            ++r;
+            x = 0;
+            continue;
+        }
+        for (int right = nextX - x, up = nextRow - r; right > 0 || up > 0;) {
+            escape(2);
+            out.append(char(std::min(right, 255)));
+            out.append(char(std::min(up, 255)));
+            right -= std::min(right, 255);
+            up -= std::min(up, 255);
+        }
+        x = nextX;
+        r = nextRow;
     }
-    out.append('\0');
-    out.append('\1');
+    escape(1);
     return out;
+}
+
+// What the RLE8 kind with moves leaves out: a band in the lower half moved
+// over row by row, and a stretch in the upper half moved over across rows at once.
+Skipped movedOver(int width, int rows)
+{
+    const int row = rows * 3 / 4;
+    const qint64 from = qint64(row) * width + width / 2;
+    const qint64 to = qint64(std::min(row + 2, rows - 1)) * width + width / 2 + width / 4;
+    return [=](int x, int r) {
+        const qint64 at = qint64(r) * width + x;
+        const bool band = r >= rows / 4 && r < rows / 2 && x >= width / 4 && x < width / 2;
+        return band || (at >= from && at < to);
+    };
+}
+
+// The picture cropped to 32n + 5 pixels wide where it is wider than 5.
+QImage narrowed(const QImage &source)
+{
+    const int width = source.width() - (source.width() % 32 + 27) % 32;
+    return width >= 1 ? source.copy(0, 0, width, source.height()) : source;
 }
 
 int expand5(int v) { return v << 3 | v >> 2; }
@@ -291,8 +407,17 @@ File trueColourFile(const QImage &source, const Layout &layout,
     }));
 }
 
-File indexedFile(const Indexed &indexed, Layout layout)
+File indexedFile(Indexed indexed, Layout layout)
 {
+    // Pixels moved over keep colour 0.
+    const int rows = indexed.expected.height();
+    for (int r = 0; layout.movedOver && r < rows; ++r) {
+        auto *out = reinterpret_cast<QRgb *>(indexed.expected.scanLine(rows - 1 - r));
+        for (int x = 0; x < indexed.expected.width(); ++x) {
+            if (layout.movedOver(x, r))
+                out[x] = indexed.palette.at(0);
+        }
+    }
     layout.palette = indexed.palette;
     if (layout.paletteAll) {
         while (layout.palette.size() < (1 << layout.bits))
@@ -300,7 +425,7 @@ File indexedFile(const Indexed &indexed, Layout layout)
     }
     const QByteArray pixels = layout.compression == Rgb
         ? packedIndexes(indexed, int(layout.bits), layout.topDown)
-        : runLengths(indexed, int(layout.bits));
+        : runLengths(indexed, int(layout.bits), layout.alternatingRuns, layout.movedOver);
     return assemble(indexed.expected, layout, pixels);
 }
 
@@ -311,7 +436,7 @@ quint32 bgr(QRgb c) { return c & 0xffffff; }
 QList<Variant> variants()
 {
     QList<Variant> all;
-    for (int v = int(Variant::Plain24); v <= int(Variant::CoreHeader8); ++v)
+    for (int v = int(Variant::Plain24); v <= int(Variant::Rle8Moves); ++v)
         all.append(Variant(v));
     return all;
 }
@@ -338,6 +463,13 @@ QString nameOf(Variant variant)
     case Variant::V5TopDown16: return "V5 header, 16 bits top-down";
     case Variant::CoreHeader24: return "12-byte header, 24 bits";
     case Variant::CoreHeader8: return "12-byte header, 8 bits";
+    case Variant::Gap8: return "8 bits, a gap before the pixels";
+    case Variant::V5ProfileAfter24: return "V5 header, 24 bits, colour profile after the pixels";
+    case Variant::V5ProfileBefore24: return "V5 header, 24 bits, colour profile before the pixels";
+    case Variant::Palette1Narrow: return "1 bit, 32n + 5 pixels wide";
+    case Variant::V4BitFields16: return "V4 header, 16 bits in bit fields 5-6-5";
+    case Variant::Rle4Alternating: return "RLE4 with runs of two colours";
+    case Variant::Rle8Moves: return "RLE8 with moves";
     }
     return QString();
 }
@@ -415,6 +547,34 @@ File write(const QImage &picture, Variant variant)
         layout.headerSize = 12;
         layout.bits = 8;
         layout.paletteAll = true;
+        return indexedFile(cube(source), layout);
+    case Variant::Gap8:
+        layout.bits = 8;
+        layout.gap = 38;
+        return indexedFile(cube(source), layout);
+    case Variant::V5ProfileAfter24:
+    case Variant::V5ProfileBefore24:
+        layout.headerSize = 124;
+        layout.profile = colourProfile();
+        layout.profileBeforePixels = variant == Variant::V5ProfileBefore24;
+        return trueColourFile(source, layout, bgr);
+    case Variant::Palette1Narrow:
+        layout.bits = 1;
+        return indexedFile(blackAndWhite(narrowed(source)), layout);
+    case Variant::V4BitFields16:
+        layout.headerSize = 108;
+        layout.compression = BitFields;
+        layout.headerMasks = {0xf800, 0x07e0, 0x001f, 0};
+        return sixteenBitFile(source, layout, true);
+    case Variant::Rle4Alternating:
+        layout.bits = 4;
+        layout.compression = Rle4;
+        layout.alternatingRuns = true;
+        return indexedFile(sixteen(source), layout);
+    case Variant::Rle8Moves:
+        layout.bits = 8;
+        layout.compression = Rle8;
+        layout.movedOver = movedOver(source.width(), source.height());
         return indexedFile(cube(source), layout);
     }
     return File();

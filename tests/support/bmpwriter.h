@@ -30,6 +30,13 @@ enum class Variant {
     V5TopDown16,    // 5-6-5 bit fields in the header
     CoreHeader24,   // the old 12-byte header
     CoreHeader8,    // its palette of three bytes a colour
+    Gap8,           // bytes left unused between the palette and the pixels
+    V5ProfileAfter24,   // an embedded colour profile after the pixels
+    V5ProfileBefore24,  // the profile between the header and the pixels
+    Palette1Narrow,     // cropped to 32n + 5 pixels wide, so rows end inside a word
+    V4BitFields16,      // 5-6-5 bit fields in the V4 header
+    Rle4Alternating,    // runs of two colours taking turns
+    Rle8Moves,          // parts of the picture moved over, left in colour 0
 };
 
 QList<Variant> variants();

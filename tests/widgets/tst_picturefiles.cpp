@@ -1,17 +1,21 @@
 // Reading the picture files: every file the game ships reads as Qt's own BMP
 // reader reads it; each of the game's pictures written as a BMP file of every
-// kind reads whole and is an error when cut short anywhere; and a bad file gets
-// a message that says what is wrong with it, naming it.
+// kind, and as a JPEG, GIF and PNG file, reads whole and is an error when cut
+// short anywhere; and a bad file gets a message that says what is wrong with
+// it, naming it.
 
 #include "tests/support/bmpwriter.h"
 #include "tests/support/gamepictures.h"
+#include "tests/support/otherkinds.h"
 #include "widgets/picturefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +23,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(bmpwriter::Variant)
+Q_DECLARE_METATYPE(otherkinds::Kind)
 
 class PictureFilesTest : public QObject
 {
@@ -33,14 +38,20 @@ private slots:
     void everyKindReadsWhole();
     void everyKindCutShortIsIncomplete_data();
     void everyKindCutShortIsIncomplete();
+    void otherKindsReadWhole_data();
+    void otherKindsReadWhole();
+    void otherKindsCutShortAreIncomplete_data();
+    void otherKindsCutShortAreIncomplete();
     void messagesSayWhatIsWrong_data();
     void messagesSayWhatIsWrong();
 
 private:
     const bmpwriter::File &fileOf(const QString &picture, bmpwriter::Variant variant);
+    const otherkinds::File &fileOf(const QString &picture, otherkinds::Kind kind);
     QString written(const QByteArray &bytes);
 
     QHash<QString, bmpwriter::File> files;
+    QHash<QString, otherkinds::File> otherFiles;
     QTemporaryDir folder;
 };
 
@@ -50,6 +61,15 @@ const bmpwriter::File &PictureFilesTest::fileOf(const QString &picture, bmpwrite
     auto found = files.find(key);
     if (found == files.end())
         found = files.insert(key, bmpwriter::write(gamepictures::read(picture), variant));
+    return *found;
+}
+
+const otherkinds::File &PictureFilesTest::fileOf(const QString &picture, otherkinds::Kind kind)
+{
+    const QString key = picture + "/" + otherkinds::nameOf(kind);
+    auto found = otherFiles.find(key);
+    if (found == otherFiles.end())
+        found = otherFiles.insert(key, otherkinds::write(gamepictures::read(picture), kind));
     return *found;
 }
 
@@ -111,8 +131,9 @@ void PictureFilesTest::damagedFilesAreErrors()
 // Each of the game's pictures in each kind of BMP file, whole: it reads as the
 // picture the file holds, and as Qt's own reader reads the same file. Qt 6.4
 // widens the 5- and 6-bit fields of 16-bit files by shifting alone (white reads
-// as f8f8f8, where the reader repeats the bits and keeps it white), so those
-// are checked against the picture only.
+// as f8f8f8, where the reader repeats the bits and keeps it white), and leaves
+// the pixels an RLE move across rows passes over as its buffer held them
+// (the reader gives them colour 0), so those are checked against the picture only.
 void PictureFilesTest::everyKindReadsWhole_data()
 {
     QTest::addColumn<QString>("picture");
@@ -135,9 +156,10 @@ void PictureFilesTest::everyKindReadsWhole()
     QVERIFY2(!image.isNull(), qPrintable(error));
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
              file.expected.convertToFormat(QImage::Format_ARGB32));
-    const QList<bmpwriter::Variant> sixteenBits = {bmpwriter::Variant::Rgb16,
-        bmpwriter::Variant::BitFields16, bmpwriter::Variant::V5TopDown16};
-    if (sixteenBits.contains(variant))
+    const QList<bmpwriter::Variant> otherwiseByQt = {bmpwriter::Variant::Rgb16,
+        bmpwriter::Variant::BitFields16, bmpwriter::Variant::V5TopDown16,
+        bmpwriter::Variant::V4BitFields16, bmpwriter::Variant::Rle8Moves};
+    if (otherwiseByQt.contains(variant))
         return;
     const QImage byQt = QImageReader(folder.filePath("picture.bmp")).read();
     QCOMPARE(byQt.convertToFormat(QImage::Format_ARGB32),
@@ -190,6 +212,64 @@ void PictureFilesTest::everyKindCutShortIsIncomplete()
     QCOMPARE(error, QString("La imagen %1 está incompleta").arg(folder.filePath("picture.bmp")));
 }
 
+// Each of the game's pictures as a file of another kind, named as a BMP file
+// as the game names them all: it reads as Qt's reader reads it, and as the
+// picture itself where the kind keeps every pixel.
+void PictureFilesTest::otherKindsReadWhole_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<otherkinds::Kind>("kind");
+    for (const QString &picture : gamepictures::fileNames) {
+        for (otherkinds::Kind kind : otherkinds::kinds()) {
+            const QString row = picture + " as " + otherkinds::nameOf(kind);
+            QTest::newRow(qPrintable(row)) << picture << kind;
+        }
+    }
+}
+
+void PictureFilesTest::otherKindsReadWhole()
+{
+    QFETCH(QString, picture);
+    QFETCH(otherkinds::Kind, kind);
+    const otherkinds::File &file = fileOf(picture, kind);
+    QString error;
+    const QImage image = picturefiles::read(folder.path(), written(file.bytes), &error);
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    const QImage byQt = QImageReader(folder.filePath("picture.bmp")).read();
+    QVERIFY(!byQt.isNull());
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), byQt.convertToFormat(QImage::Format_RGB32));
+    if (!file.expected.isNull())
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), file.expected);
+}
+
+// The same files cut short in their header, tables, image data and end.
+void PictureFilesTest::otherKindsCutShortAreIncomplete_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<otherkinds::Kind>("kind");
+    QTest::addColumn<int>("keep");
+    for (const QString &picture : gamepictures::fileNames) {
+        for (otherkinds::Kind kind : otherkinds::kinds()) {
+            for (const otherkinds::Cut &cut : fileOf(picture, kind).cuts) {
+                const QString row = picture + " as " + otherkinds::nameOf(kind) + ", " + cut.where;
+                QTest::newRow(qPrintable(row)) << picture << kind << int(cut.keep);
+            }
+        }
+    }
+}
+
+void PictureFilesTest::otherKindsCutShortAreIncomplete()
+{
+    QFETCH(QString, picture);
+    QFETCH(otherkinds::Kind, kind);
+    QFETCH(int, keep);
+    const otherkinds::File &file = fileOf(picture, kind);
+    QString error;
+    const QImage image = picturefiles::read(folder.path(), written(file.bytes.left(keep)), &error);
+    QVERIFY(image.isNull());
+    QCOMPARE(error, QString("La imagen %1 está incompleta").arg(folder.filePath("picture.bmp")));
+}
+
 void PictureFilesTest::messagesSayWhatIsWrong_data()
 {
     QTest::addColumn<QString>("kind");     // what lies where sonda1.bmp should be
@@ -206,6 +286,12 @@ void PictureFilesTest::messagesSayWhatIsWrong_data()
         << "unreadable" << "No se puede leer el archivo de imagen %1";
     QTest::newRow("picture cut short: incomplete") << "cut short" << "La imagen %1 está incompleta";
     QTest::newRow("text file: not a valid picture") << "text" << invalid;
+    QTest::newRow("PPM file cut short, refused by its reader: incomplete")
+        << "ppm cut short" << "La imagen %1 está incompleta";
+    QTest::newRow("XBM file without the end of its array: incomplete")
+        << "xbm cut short" << "La imagen %1 está incompleta";
+    QTest::newRow("XPM file without the end of its array: incomplete")
+        << "xpm cut short" << "La imagen %1 está incompleta";
     QTest::newRow("BMP header of an unknown size: not a valid picture") << "header size 41" << invalid;
     QTest::newRow("BMP of 7 bits a pixel: not a valid picture") << "7 bits" << invalid;
 }
@@ -241,6 +327,13 @@ void PictureFilesTest::messagesSayWhatIsWrong()
         QVERIFY(writeFile(bytes.left(bytes.size() - 3)));
     } else if (kind == "text") {
         QVERIFY(writeFile("Esto no es una imagen.\n"));
+    } else if (kind.endsWith(" cut short")) {
+        QByteArray other;
+        QBuffer buffer(&other);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(QImageWriter(&buffer, kind.section(' ', 0, 0).toLatin1()).write(gamepictures::read("sonda1.bmp")));
+        // The XBM and XPM files lose only the brace that closes their array and what follows.
+        QVERIFY(writeFile(other.left(kind == "ppm cut short" ? other.size() / 2 : other.lastIndexOf('}'))));
     } else if (kind == "header size 41") {
         bytes[14] = 41;
         QVERIFY(writeFile(bytes));
