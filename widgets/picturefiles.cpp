@@ -76,11 +76,6 @@ QImage read(const QString &folder, const QString &file, QString *error)
     switch (bmp.outcome) {
     case bmpdecoder::Outcome::Picture:
         return bmp.image;
-    case bmpdecoder::Outcome::CutShort:
-        *error = QStringLiteral("La imagen %1 está incompleta").arg(path);
-        return QImage();
-    case bmpdecoder::Outcome::Invalid:
-        break;
     case bmpdecoder::Outcome::NotBmp: {
         QBuffer buffer(&data);
         QImageReader reader(&buffer);
@@ -90,9 +85,13 @@ QImage read(const QString &folder, const QString &file, QString *error)
         const QImage image = endsEarly(format, data) ? QImage() : reader.read();
         if (!image.isNull())
             return image;
+        [[fallthrough]];
+    }
+    case bmpdecoder::Outcome::CutShort:
         *error = QStringLiteral("La imagen %1 está incompleta").arg(path);
         return QImage();
-    }
+    case bmpdecoder::Outcome::Invalid:
+        break;
     }
     *error = QStringLiteral("El archivo %1 no es una imagen válida").arg(path);
     return QImage();

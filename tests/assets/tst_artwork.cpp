@@ -65,10 +65,12 @@ QRect pixelsUnder(const QImage &picture, const QRectF &box, const QRectF &label)
 }
 
 // Border pixels of sprite, stretched over spriteBox, whose colour is not the
-// backdrop's behind them. Stretching rounds to whole screen pixels, so a
-// pixel may match the backdrop one screen pixel (15 twips) above or below.
+// backdrop's behind them, nor the colour slack twips above or below.
+// Stretching rounds to whole screen pixels, so by default a pixel may match
+// the backdrop one screen pixel (15 twips) away.
 QList<QPoint> bordersNotBlending(const QImage &backdrop, const QRectF &backdropBox,
-                                 const QImage &sprite, const QRectF &spriteBox)
+                                 const QImage &sprite, const QRectF &spriteBox,
+                                 float slack = twips::perPixel)
 {
     QList<QPoint> border;
     for (int x = 0; x < sprite.width(); ++x)
@@ -82,8 +84,8 @@ QList<QPoint> bordersNotBlending(const QImage &backdrop, const QRectF &backdropB
                          spriteBox.top() + (pixel.y() + 0.5) / sprite.height() * spriteBox.height());
         const QRgb colour = sprite.pixel(pixel) & 0xFFFFFF;
         if (colour != colourAt(backdrop, backdropBox, at)
-            && colour != colourAt(backdrop, backdropBox, at - QPointF(0, 15))
-            && colour != colourAt(backdrop, backdropBox, at + QPointF(0, 15)))
+            && colour != colourAt(backdrop, backdropBox, at - QPointF(0, slack))
+            && colour != colourAt(backdrop, backdropBox, at + QPointF(0, slack)))
             wrong << pixel;
     }
     return wrong;
@@ -182,11 +184,14 @@ void ArtworkTest::windowPicturesMatchFiles_data()
 {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("firstRowApart");  // rows that may differ: these,
+    QTest::addColumn<int>("rowsApart");      // where a ground lies lower
 
-    QTest::newRow("landscape") << artwork::landscape() << "fondovorun.bmp";
-    QTest::newRow("probe") << artwork::probe() << "sonda1.bmp";
+    QTest::newRow("landscape") << artwork::landscape() << "fondovorun.bmp" << 0 << 0;
+    QTest::newRow("probe") << artwork::probe() << "sonda1.bmp" << 0 << 0;
     // Only its ground lies lower: rows 65 to 68 are the plain's beside the stone.
-    QTest::newRow("big stone, but for rows 65 to 68") << artwork::bigStone() << "piedragrande.bmp";
+    QTest::newRow("big stone, but for rows 65 to 68")
+        << artwork::bigStone() << "piedragrande.bmp" << 65 << 4;
 }
 
 void ArtworkTest::windowPicturesMatchFiles()
@@ -194,11 +199,12 @@ void ArtworkTest::windowPicturesMatchFiles()
     QFETCH(QImage, picture);
     QFETCH(QString, file);
 
+    QFETCH(int, firstRowApart);
+    QFETCH(int, rowsApart);
+
     QImage expected = gamepictures::read(file);
-    if (QTest::currentDataTag() == QLatin1String("big stone, but for rows 65 to 68")) {
-        QPainter(&picture).fillRect(0, 65, picture.width(), 4, Qt::black);
-        QPainter(&expected).fillRect(0, 65, expected.width(), 4, Qt::black);
-    }
+    QPainter(&picture).fillRect(0, firstRowApart, picture.width(), rowsApart, Qt::black);
+    QPainter(&expected).fillRect(0, firstRowApart, expected.width(), rowsApart, Qt::black);
     QCOMPARE(picture, expected);
 }
 
@@ -468,9 +474,9 @@ void ArtworkTest::spritesBlendIntoBackdrop()
                             .arg(wrong.value(0).y())));
 }
 
-// Where the big stone stands, each pixel down both sides of its box, outside
-// its drawing, is the landscape's behind it: its ground starts on the
-// landscape's row, with no step at either edge.
+// Where the big stone stands, each pixel along the top and down both sides of
+// its box, outside its drawing, is the landscape's behind it: its ground
+// starts on the landscape's row, with no step at either edge.
 void ArtworkTest::bigStoneOnTheLandscapesGround_data()
 {
     QTest::addColumn<QImage>("stone");
@@ -489,20 +495,15 @@ void ArtworkTest::bigStoneOnTheLandscapesGround()
 
     // The window places the stone's box on whole screen pixels: its top
     // 6160 shows at pixel 411, 6190 and 6200 both at 413.
-    const QImage landscape = gamepictures::read("fondovorun.bmp");
     const QRect box = twips::rect(6375, top, 915, 840);
     const QRectF boxInTwips(box.x() * twips::perPixel, box.y() * twips::perPixel,
                             box.width() * twips::perPixel, box.height() * twips::perPixel);
-    QStringList wrong;
-    for (int y = 0; y < stone.height(); ++y) {
-        for (int x : {0, stone.width() - 1}) {
-            const QPointF at(boxInTwips.left() + (x + 0.5) / stone.width() * boxInTwips.width(),
-                             boxInTwips.top() + (y + 0.5) / stone.height() * boxInTwips.height());
-            if ((stone.pixel(x, y) & 0xFFFFFF) != colourAt(landscape, mainLandscapeBox, at))
-                wrong << QString("%1,%2").arg(x).arg(y);
-        }
-    }
-    QVERIFY2(wrong.isEmpty(), qPrintable("differs at " + wrong.join(' ')));
+    const QList<QPoint> wrong = bordersNotBlending(gamepictures::read("fondovorun.bmp"),
+                                                   mainLandscapeBox, stone, boxInTwips, 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 border pixels differ, the first at %2,%3")
+                                             .arg(wrong.size())
+                                             .arg(wrong.value(0).x())
+                                             .arg(wrong.value(0).y())));
 }
 
 QTEST_MAIN(ArtworkTest)
