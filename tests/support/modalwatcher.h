@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,9 +20,11 @@ public:
     {
         timer.setInterval(1);
         connect(&timer, &QTimer::timeout, this, [this] {
+            // A window that is active again once a window over it has
+            // closed has been reported already.
             QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal != last && modal->isVisible()) {
-                last = modal;
+            if (modal && modal->isVisible() && !reported.contains(modal)) {
+                reported << modal;
                 this->onModal(modal);
             }
         });
@@ -30,6 +33,6 @@ public:
 
 private:
     std::function<void(QWidget *)> onModal;
-    QPointer<QWidget> last;
+    QList<QPointer<QWidget>> reported;
     QTimer timer;
 };
